@@ -1,0 +1,3 @@
+#pragma once
+// Draws the battle and plays the announcer's voices.
+void DrawBattle();
