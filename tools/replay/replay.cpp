@@ -1,0 +1,139 @@
+#include "tools/replay/replay.h"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "app/keyboard.h"
+#include "app/shell.h"
+#include "platform/headless.h"
+#include "tools/replay/script.h"
+#include "tools/replay/trace.h"
+
+namespace {
+
+constexpr uint32_t DEFAULT_SEED = 5489;
+
+struct ReplayOptions {
+    std::string dataDir;
+    std::optional<uint32_t> seed;
+    std::set<int32_t> shots;
+    std::string shotDir = "shots";
+    std::string scriptPath;
+};
+
+// Reads the command line; on failure returns the message naming the argument.
+std::optional<std::string> ParseArguments(int argc, const char* const* argv, ReplayOptions& options) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        bool takesValue = arg == "--data" || arg == "--seed" || arg == "--shot" || arg == "--shot-dir";
+        if (takesValue && i + 1 >= argc) return arg + ": missing value";
+        uint64_t number = 0;
+        if (arg == "--data") {
+            options.dataDir = argv[++i];
+        } else if (arg == "--seed") {
+            if (!ParseCount(argv[++i], UINT32_MAX, number))
+                return "--seed " + std::string(argv[i]) + ": not a number from 0 to 4294967295";
+            options.seed = static_cast<uint32_t>(number);
+        } else if (arg == "--shot") {
+            if (!ParseCount(argv[++i], INT32_MAX, number))
+                return "--shot " + std::string(argv[i]) + ": not a frame number";
+            options.shots.insert(static_cast<int32_t>(number));
+        } else if (arg == "--shot-dir") {
+            options.shotDir = argv[++i];
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return arg + ": unknown option";
+        } else if (options.scriptPath.empty()) {
+            options.scriptPath = arg;
+        } else {
+            return arg + ": only one script may be given";
+        }
+    }
+    if (options.scriptPath.empty()) return std::string("missing SCRIPT");
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (file.bad()) return std::nullopt;
+    return text.str();
+}
+
+std::string ShotPath(const std::string& dir, int32_t frame) {
+    char name[32];
+    std::snprintf(name, sizeof name, "frame-%06d.png", frame);
+    return (std::filesystem::path(dir) / name).string();
+}
+
+}  // namespace
+
+int ReplayMain(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
+    ReplayOptions options;
+    if (std::optional<std::string> problem = ParseArguments(argc, argv, options)) {
+        std::fprintf(err, "%s\n", problem->c_str());
+        return 2;
+    }
+    std::optional<std::string> text = ReadFile(options.scriptPath);
+    if (!text) {
+        std::fprintf(err, "%s: cannot read the script\n", options.scriptPath.c_str());
+        return 2;
+    }
+    ReplayScript script;
+    ScriptError error;
+    if (!ParseReplayScript(*text, script, error)) {
+        std::fprintf(err, "line %d: %s\n", error.line, error.what.c_str());
+        return 2;
+    }
+    std::error_code fsError;
+    if (!options.dataDir.empty()) {
+        std::filesystem::current_path(options.dataDir, fsError);
+        if (fsError) {
+            std::fprintf(err, "--data %s: %s\n", options.dataDir.c_str(), fsError.message().c_str());
+            return 2;
+        }
+    }
+    if (!options.shots.empty()) {
+        std::filesystem::create_directories(options.shotDir, fsError);
+        if (fsError) {
+            std::fprintf(err, "--shot-dir %s: %s\n", options.shotDir.c_str(), fsError.message().c_str());
+            return 2;
+        }
+    }
+
+    // The pass number is counted at each keyboard snapshot, the first step of a pass.
+    int32_t pass = -1;
+    size_t nextChange = 0;
+    std::vector<int> keysDown;
+    KitSetKeySource([&](uint8_t keys[256]) {
+        ++pass;
+        while (nextChange < script.changes.size() && script.changes[nextChange].frame <= pass)
+            keysDown = script.changes[nextChange++].keys;
+        for (int key : keysDown) keys[key] = 1;
+        if (pass >= script.end) keys[KEY_ESCAPE] = 1;  // the normal way out of the main loop
+    });
+    bool shotFailed = false;
+    KitSetFlipHook([&]() {
+        std::string line = TraceLine(pass, KitTakeRecordedCalls());
+        std::fwrite(line.data(), 1, line.size(), out);
+        if (options.shots.count(pass) && !KitSaveScreenshot(ShotPath(options.shotDir, pass).c_str())) {
+            std::fprintf(err, "%s: cannot write the screenshot\n", ShotPath(options.shotDir, pass).c_str());
+            shotFailed = true;
+        }
+    });
+    KitUseHeadless();
+    const char* gameArgs[] = {"drumash"};
+    std::optional<uint32_t> seed = options.seed ? options.seed : script.seed;
+    int status = RunGame(1, gameArgs, seed.value_or(DEFAULT_SEED));
+    std::fflush(out);
+    if (status != 0) {
+        std::fprintf(err, "the headless kit could not start\n");
+        return 1;
+    }
+    return shotFailed ? 1 : 0;
+}

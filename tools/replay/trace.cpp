@@ -1,0 +1,132 @@
+#include "tools/replay/trace.h"
+
+#include <cstdio>
+
+#include "app/shell.h"
+#include "scenes/battle.h"
+#include "scenes/select.h"
+
+namespace {
+
+// Builds one JSON object field by field, in the order they are added.
+class JsonObject {
+public:
+    JsonObject& Int(const char* key, long long value) {
+        Key(key);
+        text_ += std::to_string(value);
+        return *this;
+    }
+    JsonObject& String(const char* key, const std::string& value) {
+        Key(key);
+        Quote(value);
+        return *this;
+    }
+    JsonObject& Raw(const char* key, const std::string& json) {
+        Key(key);
+        text_ += json;
+        return *this;
+    }
+    std::string Close() { return text_ + "}"; }
+
+private:
+    void Key(const char* key) {
+        text_ += text_.size() > 1 ? ",\"" : "\"";
+        text_ += key;
+        text_ += "\":";
+    }
+    void Quote(const std::string& value) {
+        text_ += '"';
+        for (unsigned char c : value) {
+            if (c == '"' || c == '\\') {
+                text_ += '\\';
+                text_ += static_cast<char>(c);
+            } else if (c < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+                text_ += escaped;
+            } else {
+                text_ += static_cast<char>(c);
+            }
+        }
+        text_ += '"';
+    }
+    std::string text_ = "{";
+};
+
+std::string AudioJson(const std::vector<KitCall>& audio) {
+    std::string json = "[";
+    for (const KitCall& call : audio) {
+        if (json.size() > 1) json += ',';
+        if (call.op == "PlaySound")
+            json += JsonObject().String("play", call.text).Int("type", call.args.at(1)).Close();
+        else
+            json += JsonObject().String("stop", call.text).Close();
+    }
+    return json + "]";
+}
+
+std::string SelectJson() {
+    if (!SELECT_MENU) return "null";
+    const SELECT_MENU_RECORD& menu = *SELECT_MENU;
+    return JsonObject()
+        .Int("phase", menu.phase)
+        .Int("cursor1P", menu.cursor1P)
+        .Int("cursor2P", menu.cursor2P)
+        .Int("decided1P", menu.decided1P)
+        .Int("decided2P", menu.decided2P)
+        .Int("stageCursor", menu.stageCursor)
+        .Close();
+}
+
+std::string FighterJson(const PLAYER* fighter) {
+    if (!fighter) return "null";
+    const char* name = fighter->Name();
+    return JsonObject()
+        .String("name", name ? name : "")
+        .Int("maxHp", fighter->MaxHp())
+        .Int("side", fighter->side)
+        .Int("hp", fighter->hp)
+        .Int("hpShown", fighter->hpShown)
+        .Int("pos", fighter->pos)
+        .Int("state", fighter->state)
+        .Int("stateTime", fighter->stateTime)
+        .Int("command", fighter->command)
+        .Int("special", fighter->special)
+        .Int("stepDelta", fighter->stepDelta)
+        .Int("downTime", fighter->downTime)
+        .Int("attackId", fighter->attackId)
+        .Int("hitMode", fighter->hitMode)
+        .Int("frozen", fighter->frozen)
+        .Int("noDamage", fighter->noDamage)
+        .Close();
+}
+
+// The battle is reported once a battle start has created the fighters.
+std::string BattleJson() {
+    if (!BATTLE || !BATTLE->player1) return "null";
+    const BATTLE_RECORD& battle = *BATTLE;
+    return JsonObject()
+        .Int("phase", battle.phase)
+        .Int("phaseTime", battle.phaseTime)
+        .Int("round", battle.round)
+        .Int("wins1", battle.wins1)
+        .Int("wins2", battle.wins2)
+        .Int("roundTimer", battle.roundTimer)
+        .Raw("stage", battle.stage ? std::to_string(battle.stage->index) : "null")
+        .Raw("p1", FighterJson(battle.player1.get()))
+        .Raw("p2", FighterJson(battle.player2.get()))
+        .Close();
+}
+
+}  // namespace
+
+std::string TraceLine(int frame, const std::vector<KitCall>& audio) {
+    return JsonObject()
+               .Int("frame", frame)
+               .Int("scene", scene)
+               .Raw("audio", AudioJson(audio))
+               .Raw("select", SelectJson())
+               .Raw("battle", BattleJson())
+               .Close() +
+           "\n";
+}

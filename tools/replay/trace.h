@@ -1,0 +1,9 @@
+#pragma once
+// One JSON line per completed pass: the scene, the pass's audio calls, the
+// select record and the battle record.
+#include <string>
+#include <vector>
+
+#include "platform/headless.h"
+
+std::string TraceLine(int frame, const std::vector<KitCall>& audio);
