@@ -3,6 +3,8 @@
 // shared by every character. A character adds only its virtual operations.
 #include <cstdint>
 
+struct CHARACTER_DATA;
+
 enum : int32_t {
     STATE_IDLE = 0,
     STATE_FORWARD_STEP = 1,
@@ -70,4 +72,19 @@ public:
     int JakuKey() const;
     int KyouKey() const;
     void TakeHit(int32_t row, int32_t lo, int32_t hi);
+
+protected:
+    // What the characters share: every move and every drawing is one of these
+    // routines stepping the character's own table (character_data.h).
+    void StartMove(const CHARACTER_DATA& character, int32_t moveState);
+    void UpdateMove(const CHARACTER_DATA& character, int32_t moveState);
+    void DrawFighter(const CHARACTER_DATA& character) const;
+
+private:
+    bool IsPlayer1() const;
+    void LowerShownHp();
+    void IdleInput();
+    void UpdateKnockDown();
+    void MoveCells(int32_t cells);
+    int CancelKey(int32_t moveState) const;
 };
