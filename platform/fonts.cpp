@@ -1,0 +1,309 @@
+// Fonts: registered font files by family name, font handles with cached
+// glyph masks, and edged, non-antialiased text drawn into the framebuffer.
+//
+// Size: a font of size N is opened at the largest point size whose ascent
+// minus descent is at most N pixels, so the characters without leading are
+// N pixels tall. Edge: the glyph mask dilated by the edge size with a
+// rounded square (offsets with dx*dx + dy*dy <= e*e + e), painted in the
+// edge colour under the glyphs of the whole line.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/builtin_font.h"
+#include "platform/core.h"
+#include "platform/internal.h"
+#include "platform/kit.h"
+#include "platform/system.h"
+
+namespace {
+
+constexpr int FONT_TYPE_EDGED = 1;
+constexpr uint32_t EDGE_BLACK = 0x000000;
+
+struct Glyph {
+    int left = 0;  // box position relative to the pen and the line's top
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    int advance = 0;
+    std::vector<uint8_t> body;  // width x height, 1 where the glyph is
+    std::vector<uint8_t> edge;  // (width + 2e) x (height + 2e), the dilated body
+};
+
+struct Font {
+    TTF_Font* ttf = nullptr;  // nullptr: the built-in pixel font
+    int size = 0;
+    int edgeSize = 0;
+    std::unordered_map<uint32_t, Glyph> glyphs;
+};
+
+struct RegisteredFace {
+    std::string path;
+    int faceIndex = 0;
+};
+
+// Family name -> file, for the life of the process (like a private font
+// registration on Windows).
+std::map<std::string, RegisteredFace> registeredFaces;
+
+// Index = handle - FONT_HANDLE_BASE; not reused until KitEnd.
+std::vector<std::unique_ptr<Font>> fonts;
+
+Font* FindFont(int handle) {
+    int index = handle - FONT_HANDLE_BASE;
+    if (index < 0 || index >= static_cast<int>(fonts.size())) return nullptr;
+    return fonts[index].get();
+}
+
+void CloseFont(Font& font) {
+    if (font.ttf) TTF_CloseFont(font.ttf);
+    font.ttf = nullptr;
+}
+
+int LineHeight(TTF_Font* ttf) { return TTF_FontAscent(ttf) - TTF_FontDescent(ttf); }
+
+// Opens the face at the point size whose characters are `size` pixels tall.
+TTF_Font* OpenAtCharacterHeight(const RegisteredFace& face, int size) {
+    TTF_Font* ttf = TTF_OpenFontIndex(face.path.c_str(), size, face.faceIndex);
+    if (!ttf) return nullptr;
+    int height = std::max(LineHeight(ttf), 1);
+    int points = std::max(1, size * size / height);
+    TTF_SetFontSize(ttf, points);
+    while (points > 1 && LineHeight(ttf) > size) TTF_SetFontSize(ttf, --points);
+    while (true) {
+        TTF_SetFontSize(ttf, points + 1);
+        if (LineHeight(ttf) > size) break;
+        ++points;
+    }
+    TTF_SetFontSize(ttf, points);
+    return ttf;
+}
+
+void Dilate(Glyph& glyph, int edgeSize) {
+    int e = edgeSize;
+    int width = glyph.width + 2 * e, height = glyph.height + 2 * e;
+    glyph.edge.assign(size_t(width) * height, 0);
+    for (int y = 0; y < glyph.height; ++y)
+        for (int x = 0; x < glyph.width; ++x) {
+            if (!glyph.body[size_t(y) * glyph.width + x]) continue;
+            for (int dy = -e; dy <= e; ++dy)
+                for (int dx = -e; dx <= e; ++dx)
+                    if (dx * dx + dy * dy <= e * e + e) glyph.edge[size_t(y + e + dy) * width + x + e + dx] = 1;
+        }
+}
+
+// The built-in glyph scaled (nearest pixel) to `size` rows for 8 design rows.
+bool BuiltinGlyph(uint32_t codepoint, int size, Glyph& glyph) {
+    int advance = (BUILTIN_ADVANCE_COLUMNS * size + BUILTIN_GLYPH_ROWS / 2) / BUILTIN_GLYPH_ROWS;
+    glyph.advance = std::max(advance, 1);
+    const char* const* rows = BuiltinGlyphRows(codepoint);
+    if (!rows) return false;
+    glyph.width = std::max((BUILTIN_GLYPH_COLUMNS * size + BUILTIN_GLYPH_ROWS / 2) / BUILTIN_GLYPH_ROWS, 1);
+    glyph.height = std::max(size, 1);
+    glyph.body.assign(size_t(glyph.width) * glyph.height, 0);
+    for (int y = 0; y < glyph.height; ++y)
+        for (int x = 0; x < glyph.width; ++x)
+            glyph.body[size_t(y) * glyph.width + x] =
+                rows[y * BUILTIN_GLYPH_ROWS / glyph.height][x * BUILTIN_GLYPH_COLUMNS / glyph.width] == '#';
+    return true;
+}
+
+// The glyph as the font file draws it, without antialiasing.
+bool TrueTypeGlyph(TTF_Font* ttf, uint32_t codepoint, Glyph& glyph) {
+    if (!TTF_GlyphIsProvided32(ttf, codepoint)) return false;
+    int minX, maxX, minY, maxY, advance;
+    if (TTF_GlyphMetrics32(ttf, codepoint, &minX, &maxX, &minY, &maxY, &advance) != 0) return false;
+    glyph.advance = advance;
+    SDL_Surface* surface = TTF_RenderGlyph32_Solid(ttf, codepoint, SDL_Color{255, 255, 255, 255});
+    if (!surface) return true;  // a blank glyph such as the space
+    // The rendered box starts left of the pen when the glyph reaches back.
+    glyph.left = std::min(minX, 0);
+    glyph.width = surface->w;
+    glyph.height = surface->h;
+    glyph.body.assign(size_t(glyph.width) * glyph.height, 0);
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; ++y) {
+        const uint8_t* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < surface->w; ++x) glyph.body[size_t(y) * glyph.width + x] = row[x] != 0;
+    }
+    SDL_UnlockSurface(surface);
+    SDL_FreeSurface(surface);
+    return true;
+}
+
+const Glyph& GlyphOf(Font& font, uint32_t codepoint) {
+    auto cached = font.glyphs.find(codepoint);
+    if (cached != font.glyphs.end()) return cached->second;
+    Glyph glyph;
+    if (!(font.ttf && TrueTypeGlyph(font.ttf, codepoint, glyph))) {
+        glyph = Glyph{};
+        BuiltinGlyph(codepoint, font.size, glyph);
+    }
+    Dilate(glyph, font.edgeSize);
+    return font.glyphs.emplace(codepoint, std::move(glyph)).first->second;
+}
+
+// Decodes UTF-8; a malformed byte stands for itself as U+FFFD.
+std::vector<uint32_t> Codepoints(const std::string& text) {
+    std::vector<uint32_t> out;
+    for (size_t i = 0; i < text.size();) {
+        uint8_t lead = uint8_t(text[i]);
+        int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        uint32_t cp = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+        bool valid = length > 0 && i + length <= text.size();
+        for (int k = 1; valid && k < length; ++k) {
+            uint8_t next = uint8_t(text[i + k]);
+            valid = (next & 0xC0) == 0x80;
+            cp = cp << 6 | (next & 0x3F);
+        }
+        out.push_back(valid ? cp : 0xFFFD);
+        i += valid ? length : 1;
+    }
+    return out;
+}
+
+void PaintMask(int x, int y, int width, int height, const std::vector<uint8_t>& mask, uint32_t colour) {
+    int top = std::max(y, 0), bottom = std::min(y + height, FB_HEIGHT);
+    int left = std::max(x, 0), right = std::min(x + width, FB_WIDTH);
+    for (int screenY = top; screenY < bottom; ++screenY) {
+        const uint8_t* row = mask.data() + size_t(screenY - y) * width;
+        uint32_t* screen = framebuffer + screenY * FB_WIDTH;
+        for (int screenX = left; screenX < right; ++screenX)
+            if (row[screenX - x]) screen[screenX] = colour;
+    }
+}
+
+// One line, left to right, top-left at (x, y): every outline first, so that
+// no outline covers a neighbouring glyph.
+void DrawLine(int x, int y, const std::string& text, uint32_t colour, Font& font, uint32_t edgeColour) {
+    std::vector<std::pair<int, const Glyph*>> placed;
+    int pen = x;
+    for (uint32_t cp : Codepoints(text)) {
+        const Glyph& glyph = GlyphOf(font, cp);
+        placed.emplace_back(pen, &glyph);
+        pen += glyph.advance;
+    }
+    int e = font.edgeSize;
+    if (e > 0)
+        for (auto [penX, glyph] : placed)
+            PaintMask(penX + glyph->left - e, y + glyph->top - e, glyph->width + 2 * e, glyph->height + 2 * e,
+                      glyph->edge, edgeColour & 0xFFFFFF);
+    for (auto [penX, glyph] : placed)
+        PaintMask(penX + glyph->left, y + glyph->top, glyph->width, glyph->height, glyph->body, colour & 0xFFFFFF);
+}
+
+}  // namespace
+
+// Called by the font registration at start-up. The file is read once to
+// learn its family names; nothing is kept open.
+int KitAddFontFile(const char* path) {
+    if (!path || TTF_Init() != 0) return 0;
+    int added = 0;
+    TTF_Font* first = TTF_OpenFont(path, 16);
+    long faces = first ? TTF_FontFaces(first) : 0;
+    if (first) TTF_CloseFont(first);
+    for (int index = 0; index < faces; ++index) {
+        TTF_Font* face = TTF_OpenFontIndex(path, 16, index);
+        if (!face) continue;
+        const char* family = TTF_FontFaceFamilyName(face);
+        if (family && *family) {
+            registeredFaces[family] = RegisteredFace{path, index};
+            ++added;
+        }
+        TTF_CloseFont(face);
+    }
+    TTF_Quit();
+    return added;
+}
+
+// Called at shut-down. Fonts already created from the file keep working.
+int KitRemoveFontFile(const char* path) {
+    if (!path) return 0;
+    int removed = 0;
+    for (auto face = registeredFaces.begin(); face != registeredFaces.end();) {
+        if (face->second.path == path) {
+            face = registeredFaces.erase(face);
+            ++removed;
+        } else {
+            ++face;
+        }
+    }
+    return removed;
+}
+
+// Called by LoadFonts at start-up. A face that is not registered, or whose
+// file no longer opens, falls back to the built-in pixel font. Thickness,
+// character set and reuse are not needed by the game's upright fonts.
+int KitCreateFont(const char* face, int size, int /*thickness*/, int fontType, int /*charset*/, int edgeSize,
+                  int italic, int /*reuse*/) {
+    if (size <= 0 || fonts.size() >= size_t(HANDLE_RANGE)) return -1;
+    auto font = std::make_unique<Font>();
+    font->size = size;
+    font->edgeSize = fontType == FONT_TYPE_EDGED ? std::max(edgeSize, 0) : 0;
+    auto registered = face ? registeredFaces.find(face) : registeredFaces.end();
+    if (registered != registeredFaces.end() && TTF_WasInit()) {
+        font->ttf = OpenAtCharacterHeight(registered->second, size);
+        if (font->ttf && italic) TTF_SetFontStyle(font->ttf, TTF_STYLE_ITALIC);
+    }
+    fonts.push_back(std::move(font));
+    return FONT_HANDLE_BASE + int(fonts.size()) - 1;
+}
+
+bool ReleaseFontHandle(int handle) {
+    Font* font = FindFont(handle);
+    if (!font) return false;
+    CloseFont(*font);
+    fonts[handle - FONT_HANDLE_BASE].reset();
+    return true;
+}
+
+void ReleaseAllFonts() {
+    for (auto& font : fonts)
+        if (font) CloseFont(*font);
+    fonts.clear();
+}
+
+// Called by the title, the select and the battle screen; the edge is black.
+int KitDrawText(int x, int y, uint32_t colour, int font, const char* format, ...) {
+    std::string text;
+    if (format) {
+        va_list args;
+        va_start(args, format);
+        va_list measure;
+        va_copy(measure, args);
+        int length = std::vsnprintf(nullptr, 0, format, measure);
+        va_end(measure);
+        if (length > 0) {
+            text.resize(size_t(length) + 1);
+            std::vsnprintf(text.data(), text.size(), format, args);
+            text.resize(size_t(length));
+        }
+        va_end(args);
+    }
+    if (KitRecordingDrawCalls()) KitRecordCall("DrawText", {x, y, colour, font}, text);
+    Font* found = FindFont(font);
+    if (!found) return -1;
+    DrawLine(x, y, text, colour, *found, EDGE_BLACK);
+    return 0;
+}
+
+// Called by the battle screen for its big words. The game always lays text
+// out left to right.
+int KitDrawString(int x, int y, const char* text, uint32_t colour, int font, uint32_t edgeColour, int vertical) {
+    std::string verbatim = text ? text : "";
+    if (KitRecordingDrawCalls())
+        KitRecordCall("DrawString", {x, y, colour, font, edgeColour, vertical}, verbatim);
+    Font* found = FindFont(font);
+    if (!found) return -1;
+    DrawLine(x, y, verbatim, colour, *found, edgeColour);
+    return 0;
+}

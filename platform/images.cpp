@@ -1,0 +1,226 @@
+// Pictures: PNG loading into a layout that draws fast, the image handles,
+// and drawing plain, mirrored, tinted and subtractive into the framebuffer.
+//
+// Rounding: every channel written is the exact rational result of the
+// formula, rounded to the nearest integer. The denominators (255, 255^2,
+// 255^3) are odd, so there is never a tie to break.
+//   plain:        screen = (screen*(255-a)*255 + src*tint*a) / 255^2
+//   subtractive:  screen = max(0, screen - src*tint*a*parameter / 255^3)
+// Fully opaque pixels at full strength reduce to src*tint/255, looked up in
+// a table built once per draw.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/core.h"
+#include "platform/internal.h"
+#include "platform/kit.h"
+
+namespace {
+
+constexpr int MAX_IMAGE_SIDE = 4096;
+
+enum RowCoverage : uint8_t { ROW_EMPTY, ROW_OPAQUE, ROW_MIXED };
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> rgb;        // 0x00RRGGBB, so opaque rows copy straight in
+    std::vector<uint8_t> alpha;       // straight, not premultiplied
+    std::vector<uint8_t> rowCoverage; // one RowCoverage per row
+    std::string path;
+};
+
+// Index = handle. Handles are not reused until KitEnd empties the table, so
+// a stale handle never draws some newer picture.
+std::vector<std::unique_ptr<Image>> images;
+
+const Image* FindImage(int handle) {
+    int index = handle - IMAGE_HANDLE_BASE;
+    if (index < 0 || index >= static_cast<int>(images.size())) return nullptr;
+    return images[index].get();
+}
+
+// Reads the PNG signature and header, so that a file that is no PNG or
+// claims an absurd size is refused before anything is decoded.
+bool PngHeaderAcceptable(SDL_RWops* file) {
+    static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    uint8_t header[24];
+    if (SDL_RWread(file, header, 1, sizeof header) != sizeof header) return false;
+    if (SDL_RWseek(file, 0, RW_SEEK_SET) != 0) return false;
+    if (std::memcmp(header, signature, 8) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0) return false;
+    auto bigEndian = [&](int at) {
+        return uint32_t(header[at]) << 24 | uint32_t(header[at + 1]) << 16 |
+               uint32_t(header[at + 2]) << 8 | uint32_t(header[at + 3]);
+    };
+    uint32_t width = bigEndian(16), height = bigEndian(20);
+    return width >= 1 && height >= 1 && width <= MAX_IMAGE_SIDE && height <= MAX_IMAGE_SIDE;
+}
+
+std::unique_ptr<Image> DecodePng(const char* path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return nullptr;
+    SDL_RWops* file = SDL_RWFromFile(path, "rb");
+    if (!file) return nullptr;
+    if (!PngHeaderAcceptable(file)) {
+        SDL_RWclose(file);
+        return nullptr;
+    }
+    SDL_Surface* decoded = IMG_LoadPNG_RW(file);
+    SDL_RWclose(file);
+    if (!decoded) return nullptr;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(decoded);
+    if (!argb) return nullptr;
+
+    auto image = std::make_unique<Image>();
+    image->width = argb->w;
+    image->height = argb->h;
+    image->path = path;
+    image->rgb.resize(size_t(argb->w) * argb->h);
+    image->alpha.resize(image->rgb.size());
+    image->rowCoverage.resize(argb->h);
+    for (int y = 0; y < argb->h; ++y) {
+        auto row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+        bool anyVisible = false, allOpaque = true;
+        for (int x = 0; x < argb->w; ++x) {
+            uint8_t a = row[x] >> 24;
+            image->rgb[size_t(y) * argb->w + x] = row[x] & 0xFFFFFF;
+            image->alpha[size_t(y) * argb->w + x] = a;
+            anyVisible |= a != 0;
+            allOpaque &= a == 255;
+        }
+        image->rowCoverage[y] = allOpaque ? ROW_OPAQUE : anyVisible ? ROW_MIXED : ROW_EMPTY;
+    }
+    SDL_FreeSurface(argb);
+    return image;
+}
+
+// One colour channel (0 red, 1 green, 2 blue) of a pixel; shift picks it out.
+constexpr int CHANNEL_SHIFT[3] = {16, 8, 0};
+
+struct BlendTables {
+    uint8_t tinted[3][256];  // src*tint/255, rounded
+};
+
+void BuildTables(BlendTables& tables) {
+    for (int c = 0; c < 3; ++c)
+        for (int v = 0; v < 256; ++v) tables.tinted[c][v] = uint8_t((v * drawState.tint[c] + 127) / 255);
+}
+
+uint32_t PlainPixel(uint32_t screen, uint32_t src, uint32_t a, const BlendTables& tables) {
+    uint32_t out = 0;
+    for (int c = 0; c < 3; ++c) {
+        uint32_t s = (src >> CHANNEL_SHIFT[c]) & 0xFF;
+        uint32_t value = tables.tinted[c][s];
+        if (a != 255) {
+            uint32_t d = (screen >> CHANNEL_SHIFT[c]) & 0xFF;
+            value = (d * (255 - a) * 255 + s * uint32_t(drawState.tint[c]) * a + 32512) / 65025;
+        }
+        out |= value << CHANNEL_SHIFT[c];
+    }
+    return out;
+}
+
+uint32_t SubtractPixel(uint32_t screen, uint32_t src, uint32_t a, const BlendTables& tables) {
+    uint32_t strength = uint32_t(drawState.blendParameter);
+    uint32_t out = 0;
+    for (int c = 0; c < 3; ++c) {
+        uint32_t s = (src >> CHANNEL_SHIFT[c]) & 0xFF;
+        uint32_t amount = tables.tinted[c][s];
+        if (a != 255 || strength != 255)
+            amount = uint32_t((uint64_t(s) * uint32_t(drawState.tint[c]) * a * strength + 8290687) / 16581375);
+        int d = int((screen >> CHANNEL_SHIFT[c]) & 0xFF) - int(amount);
+        out |= uint32_t(std::max(d, 0)) << CHANNEL_SHIFT[c];
+    }
+    return out;
+}
+
+template <uint32_t (*Blend)(uint32_t, uint32_t, uint32_t, const BlendTables&)>
+void BlendRow(uint32_t* screen, const uint32_t* rgb, const uint8_t* alpha, int count, int step,
+              const BlendTables& tables) {
+    for (int i = 0; i < count; ++i, rgb += step, alpha += step) {
+        if (*alpha == 0) continue;
+        screen[i] = Blend(screen[i], *rgb, *alpha, tables);
+    }
+}
+
+// Untinted plain drawing: opaque pixels copy, only partly transparent ones blend.
+void CopyRow(uint32_t* screen, const uint32_t* rgb, const uint8_t* alpha, int count, int step,
+             const BlendTables& tables) {
+    for (int i = 0; i < count; ++i, rgb += step, alpha += step) {
+        if (*alpha == 255) screen[i] = *rgb;
+        else if (*alpha != 0) screen[i] = PlainPixel(screen[i], *rgb, *alpha, tables);
+    }
+}
+
+void DrawPicture(int x, int y, const Image& image, bool mirrored) {
+    int left = std::max(x, 0), right = std::min(x + image.width, FB_WIDTH);
+    int top = std::max(y, 0), bottom = std::min(y + image.height, FB_HEIGHT);
+    if (left >= right || top >= bottom) return;
+
+    BlendTables tables;
+    BuildTables(tables);
+    bool untinted = drawState.tint[0] == 255 && drawState.tint[1] == 255 && drawState.tint[2] == 255;
+    bool subtract = drawState.blendMode == BLEND_SUBTRACT;
+    auto rowDrawer = subtract ? BlendRow<SubtractPixel> : untinted ? CopyRow : BlendRow<PlainPixel>;
+
+    int count = right - left;
+    int firstColumn = mirrored ? image.width - 1 - (left - x) : left - x;
+    int step = mirrored ? -1 : 1;
+    for (int screenY = top; screenY < bottom; ++screenY) {
+        int row = screenY - y;
+        RowCoverage coverage = RowCoverage(image.rowCoverage[row]);
+        if (coverage == ROW_EMPTY) continue;
+        uint32_t* screen = framebuffer + screenY * FB_WIDTH + left;
+        size_t first = size_t(row) * image.width + firstColumn;
+        if (coverage == ROW_OPAQUE && !mirrored && untinted && !subtract) {
+            std::memcpy(screen, &image.rgb[first], count * sizeof(uint32_t));
+            continue;
+        }
+        rowDrawer(screen, &image.rgb[first], &image.alpha[first], count, step, tables);
+    }
+}
+
+int DrawImageCall(const char* op, int x, int y, int handle, int transparent, bool mirrored) {
+    const Image* image = FindImage(handle);
+    if (KitRecordingDrawCalls()) KitRecordCall(op, {x, y, handle, transparent}, image ? image->path : std::string());
+    if (!image) return -1;
+    DrawPicture(x, y, *image, mirrored);
+    return 0;
+}
+
+}  // namespace
+
+// Called by the image bank and the backgrounds at start-up, once per picture.
+int KitLoadImage(const char* path, int /*flags*/) {
+    if (!path) return -1;
+    std::unique_ptr<Image> image = DecodePng(path);
+    if (!image) return -1;
+    if (images.size() >= size_t(HANDLE_RANGE)) return -1;
+    images.push_back(std::move(image));
+    return IMAGE_HANDLE_BASE + int(images.size()) - 1;
+}
+
+// Called by the fighters, the select and the battle screen. Pictures always
+// keep their transparency; the game always asks for it.
+int KitDrawImage(int x, int y, int handle, int transparent) {
+    return DrawImageCall("DrawImage", x, y, handle, transparent, false);
+}
+
+int KitDrawImageMirrored(int x, int y, int handle, int transparent) {
+    return DrawImageCall("DrawImageMirrored", x, y, handle, transparent, true);
+}
+
+bool ReleaseImageHandle(int handle) {
+    if (!FindImage(handle)) return false;
+    images[handle - IMAGE_HANDLE_BASE].reset();
+    return true;
+}
+
+void ReleaseAllImages() { images.clear(); }
