@@ -161,6 +161,7 @@ bool ReleaseSoundHandle(int handle)
     return true;
 }
 
+// Called by the tests to watch a sound's buffers on the mixer.
 std::vector<int> SoundBufferChannels(int handle)
 {
     const Sound* sound = FindSound(handle);
