@@ -1,0 +1,109 @@
+// The generator must give the reference MT19937 sequence, and RandRange must
+// map its outputs exactly as the game's picks expect.
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <random>
+
+#include "app/random.h"
+
+namespace {
+
+// Inverse of the output tempering: the state word that RandNext turns into y.
+uint32_t Untemper(uint32_t y) {
+    y ^= y >> 18;
+    y ^= (y << 15) & 0xEFC60000;
+    uint32_t x = y;
+    for (int i = 0; i < 5; ++i) x = y ^ ((x << 7) & 0x9D2C5680);
+    y = x;
+    for (int i = 0; i < 3; ++i) x = y ^ (x >> 11);
+    return x;
+}
+
+// Makes the next RandNext return u.
+void ForceNextOutput(uint32_t u) {
+    RandState[0] = Untemper(u);
+    RandIndex = 0;
+}
+
+TEST(Random, MatchesReferenceSequenceForSeveralSeeds) {
+    for (uint32_t seed : {0u, 1u, 5489u, 19650218u, 0x80000000u, 0xFFFFFFFFu}) {
+        std::mt19937 reference(seed);
+        RandSeed(seed);
+        for (int i = 0; i < 5000; ++i) {
+            ASSERT_EQ(RandNext(), reference()) << "seed " << seed << ", output " << i;
+        }
+    }
+}
+
+TEST(Random, Seed5489GivesTheReferenceFirstOutput) {
+    RandSeed(5489);
+    EXPECT_EQ(RandNext(), 3499211612u);
+}
+
+TEST(Random, FirstUseBeforeSeedingSeedsWith5489) {
+    RandIndex = 625;
+    std::mt19937 reference;  // default seed 5489
+    EXPECT_EQ(RandNext(), 3499211612u);
+    reference();
+    for (int i = 1; i < 1300; ++i) ASSERT_EQ(RandNext(), reference()) << "output " << i;
+}
+
+TEST(Random, ForcedOutputsComeOutAsForced) {
+    for (uint32_t u : {0u, 1u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFEu, 0xFFFFFFFFu, 0x12345678u}) {
+        ForceNextOutput(u);
+        EXPECT_EQ(RandNext(), u);
+    }
+}
+
+TEST(Random, RangeMapsOutputsToTheirValues) {
+    struct Case {
+        uint32_t u;
+        int32_t lo, hi, expected;
+    };
+    const Case cases[] = {
+        {0u, 0, 11, 0},
+        {0xFFFFFFFFu, 0, 11, 11},
+        {0xFFFFFFFEu, 0, 11, 11},
+        {0u, 1, 1, 1},
+        {0xFFFFFFFFu, 1, 1, 1},
+        {0xFFFFFFFFu, 0, 3, 3},
+        {0x7FFFFFFFu, 0, 1, 0},   // just below one half
+        {0x80000000u, 0, 1, 1},   // just above one half
+        {0x40000000u, 0, 3, 1},
+        {306783379u, -3, 3, -2},  // -2.4999...: truncated toward zero, not down
+        {0u, INT32_MIN, INT32_MAX, INT32_MIN},
+        {0xFFFFFFFFu, INT32_MIN, INT32_MAX, INT32_MAX},
+    };
+    for (const Case& c : cases) {
+        ForceNextOutput(c.u);
+        EXPECT_EQ(RandRange(c.lo, c.hi), c.expected) << "u " << c.u << " on " << c.lo << ".." << c.hi;
+    }
+}
+
+TEST(Random, SingleValueRangeAlwaysGivesIt) {
+    RandSeed(12345);
+    for (int i = 0; i < 2000; ++i) ASSERT_EQ(RandRange(1, 1), 1);
+}
+
+TEST(Random, RangeCoversEveryValueAndNothingElse) {
+    RandSeed(2024);
+    int counts[12] = {};
+    for (int i = 0; i < 24000; ++i) {
+        const int32_t k = RandRange(0, 11);
+        ASSERT_GE(k, 0);
+        ASSERT_LE(k, 11);
+        ++counts[k];
+    }
+    for (int count : counts) EXPECT_GT(count, 1500);
+}
+
+TEST(Random, ClockSeedIsTheCalendarSeconds) {
+    const uint32_t before = static_cast<uint32_t>(std::time(nullptr));
+    const uint32_t seed = ClockSeed();
+    const uint32_t after = static_cast<uint32_t>(std::time(nullptr));
+    EXPECT_LE(before, seed);
+    EXPECT_LE(seed, after);
+}
+
+}  // namespace

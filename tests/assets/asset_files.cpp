@@ -1,0 +1,131 @@
+#include "asset_files.h"
+
+#include <stdlib.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+#include "assets/image_bank.h"
+#include "assets/sound_bank.h"
+#include "platform/headless.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Template files are made once per test run in their own folder, copied
+// where needed, and removed when the run ends.
+struct Templates {
+    Templates() {
+        char name[] = "/tmp/drumash-templates-XXXXXX";
+        if (!mkdtemp(name)) throw std::runtime_error("no temporary folder");
+        folder = name;
+    }
+    ~Templates() { fs::remove_all(folder); }
+    fs::path folder;
+};
+
+fs::path TemplateFolder() {
+    static const Templates templates;
+    return templates.folder;
+}
+
+void CopyTo(const fs::path& from, const std::string& path) {
+    fs::create_directories(fs::path(path).parent_path());
+    fs::copy_file(from, path, fs::copy_options::overwrite_existing);
+}
+
+void PutLittleEndian(std::vector<uint8_t>& bytes, uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) bytes.push_back(uint8_t(value >> (8 * i)));
+}
+
+// 0.1 s of a quiet square wave, 16-bit mono PCM at 22050 Hz.
+std::vector<uint8_t> WavBytes() {
+    constexpr uint32_t RATE = 22050;
+    constexpr uint32_t SAMPLES = RATE / 10;
+    std::vector<uint8_t> bytes;
+    const auto tag = [&bytes](const char* t) { bytes.insert(bytes.end(), t, t + 4); };
+    tag("RIFF");
+    PutLittleEndian(bytes, 36 + SAMPLES * 2, 4);
+    tag("WAVE");
+    tag("fmt ");
+    PutLittleEndian(bytes, 16, 4);
+    PutLittleEndian(bytes, 1, 2);  // PCM
+    PutLittleEndian(bytes, 1, 2);  // mono
+    PutLittleEndian(bytes, RATE, 4);
+    PutLittleEndian(bytes, RATE * 2, 4);
+    PutLittleEndian(bytes, 2, 2);
+    PutLittleEndian(bytes, 16, 2);
+    tag("data");
+    PutLittleEndian(bytes, SAMPLES * 2, 4);
+    for (uint32_t i = 0; i < SAMPLES; ++i) PutLittleEndian(bytes, (i / 50) % 2 ? 2000 : uint16_t(-2000), 2);
+    return bytes;
+}
+
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// Encodes the template WAV with an installed command line encoder, once.
+bool WriteEncoded(const std::string& path, const char* extension, const char* encoder, const char* outputFlag) {
+    const fs::path track = TemplateFolder() / (std::string("track.") + extension);
+    if (!fs::exists(track)) {
+        const fs::path wav = TemplateFolder() / "track.wav";
+        WriteBytes(wav.string(), WavBytes());
+        const std::string command = std::string(encoder) + " '" + wav.string() + "' " + outputFlag + "'" + track.string() +
+                                    "' >/dev/null 2>&1";
+        if (std::system(command.c_str()) != 0 || !fs::exists(track)) return false;
+    }
+    CopyTo(track, path);
+    return true;
+}
+
+}  // namespace
+
+TempWorkingFolder::TempWorkingFolder() : home_(fs::current_path()) {
+    char name[] = "/tmp/drumash-assets-XXXXXX";
+    if (!mkdtemp(name)) throw std::runtime_error("no temporary folder");
+    folder_ = name;
+    fs::current_path(folder_);
+}
+
+TempWorkingFolder::~TempWorkingFolder() {
+    fs::current_path(home_);
+    fs::remove_all(folder_);
+}
+
+void WriteValidPng(const std::string& path) {
+    const fs::path picture = TemplateFolder() / "picture.png";
+    if (!fs::exists(picture) && !KitSaveScreenshot(picture.c_str())) {
+        throw std::runtime_error("the kit wrote no PNG");
+    }
+    CopyTo(picture, path);
+}
+
+void WriteValidWav(const std::string& path) {
+    WriteBytes(path, WavBytes());
+}
+
+void WriteGarbage(const std::string& path) {
+    const std::string text = "not a picture, not a sound\n";
+    WriteBytes(path, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+bool WriteValidMp3(const std::string& path) {
+    return WriteEncoded(path, "mp3", "lame --quiet", "");
+}
+
+bool WriteValidOgg(const std::string& path) {
+    return WriteEncoded(path, "ogg", "oggenc --quiet", "-o ");
+}
+
+void WriteAllPicturesAndSounds() {
+    for (const char* path : IMAGE_FILES) WriteValidPng(path);
+    for (const char* path : BG_FILES) WriteValidPng(path);
+    for (const char* path : SOUND_FILES) WriteValidWav(path);
+}
