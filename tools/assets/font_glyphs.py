@@ -3,8 +3,9 @@
 Every glyph is eight rows of seven pixels, '#' for ink. The rows run from the
 top of the cell: rows 0..6 stand on the baseline (capitals fill all seven),
 row 7 is the descender row. The seven columns are the right seven of an
-eight-pixel cell; the empty eighth column on the left is the letter gap, so
-a glyph sits centred in the box that a text of the game is placed by.
+eight-pixel cell; the empty column on the left is the letter gap. Keeping the
+gap on the left centres a letter drawn six pixels into a 56-pixel select cell
+and a two-digit timer drawn at x 357 between the hit-point bars.
 """
 
 GLYPHS = {

@@ -5,7 +5,7 @@ import math
 
 import cairo
 
-from stage_common import (HEIGHT, WIDTH, fill_gradient_rect, fill_rect, floor_line, line,
+from stage_common import (HEIGHT, WIDTH, colour, fill_gradient_rect, fill_rect, floor_line, line,
                           mix, set_colour, soft_shadow)
 
 FLOOR_Y = 372
@@ -75,7 +75,7 @@ def draw_trunk(ctx, x, width, lean):
     ctx.close_path()
     gradient = cairo.LinearGradient(x, 0, x + width, 0)
     for offset, value in ((0, TRUNK_SHADE), (0.35, TRUNK), (1, mix(TRUNK, TRUNK_SHADE, 0.6))):
-        gradient.add_color_stop_rgb(offset, *[((value >> s) & 255) / 255 for s in (16, 8, 0)])
+        gradient.add_color_stop_rgb(offset, *colour(value))
     ctx.set_source(gradient)
     ctx.fill()
     # Bark lines.
