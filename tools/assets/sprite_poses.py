@@ -1,0 +1,519 @@
+"""Every picture of the image bank: slot, file, box, look, pose and effects.
+
+Boxes match the placements the game draws them at: standard 150x210 with the
+figure centred and the feet on the bottom row; shifted 300x210 with the figure
+in the left 150 px and the attack reaching right (two cells or more); raised
+150x360 with the same footprint at the bottom and the air above; and one
+300x285 picture centred on the figure. Cells are 60 px apart, so a one-cell
+strike reaches about 60 px in front of the body centre.
+"""
+from dataclasses import dataclass
+
+import sprite_fx as fx
+from sprite_cast import (NEUTRAL, TAKASHI, KENTA, JOHNSON, GARCIA, WANG, LYNDEM,
+                         NGUYEN, YUKO, HECKLER, ICHI, COX, MICHAEL)
+from sprite_skeleton import Pose
+from sprite_traits import muzzle
+
+
+@dataclass(frozen=True)
+class Box:
+    w: int
+    h: int
+    origin_x: int   # where the figure's centre line is
+
+
+STANDARD = Box(150, 210, 75)
+SHIFTED = Box(300, 210, 75)
+RAISED = Box(150, 360, 75)
+OFFSET = Box(300, 285, 150)
+MARKER = Box(150, 150, 75)
+
+
+@dataclass(frozen=True)
+class Sprite:
+    slot: int
+    folder: str
+    name: str
+    box: Box
+    look: object = NEUTRAL
+    pose: Pose = None
+    under: tuple = ()         # effects drawn before the figure: fn(ctx, skeleton)
+    over: tuple = ()          # effects drawn after it
+    ghosts: tuple = ()        # (pose, alpha): faded after-images behind the figure
+    reaches_right: bool = False  # the attack may run off the right edge
+
+
+def at(name, dx=0.0, dy=0.0):
+    """A point beside a joint of the solved skeleton."""
+    return lambda sk: (sk[name][0] + dx, sk[name][1] + dy)
+
+
+def hit(name, r, dx=0.0, dy=0.0):
+    return lambda ctx, sk: fx.impact(ctx, at(name, dx, dy)(sk), r)
+
+
+def trail(name, dx0, dx1, offsets, width=2.0):
+    """Motion lines behind a joint, running from dx0 to dx1 beside it."""
+    def draw(ctx, sk):
+        x, y = sk[name]
+        fx.speed_lines(ctx, [((x + dx0, y + o), (x + dx1, y + o)) for o in offsets], width)
+    return draw
+
+
+# -- common: the neutral figure --------------------------------------------------
+
+STANCE = Pose(hip=(-3, 80), lean=8, head=-4, ff=(24, 0), bf=(-27, 0),
+              fh=(30, 12), bh=(20, 8))
+STANCE_IN = STANCE.but(hip=(-3, 81.5), lean=6, fh=(30, 15), bh=(20, 11), head=-5)
+
+COMMON = [
+    Sprite(0, "common", "Tachi0", STANDARD, NEUTRAL, STANCE_IN),
+    Sprite(1, "common", "Tachi1", STANDARD, NEUTRAL, STANCE),
+    Sprite(2, "common", "MaeStep", STANDARD, NEUTRAL,
+           STANCE.but(hip=(4, 84), lean=14, ff=(34, 16), bf=(-20, 0), fh=(30, 14),
+                      bh=(20, 10), fa=-10),
+           under=(trail("hip", -52, -30, (-30, -10, 10)),)),
+    Sprite(3, "common", "BackStep", STANDARD, NEUTRAL,
+           STANCE.but(hip=(-8, 84), lean=-4, ff=(14, 0), bf=(-42, 14), fh=(28, 16),
+                      bh=(18, 12), ba=30),
+           under=(trail("hip", 52, 30, (-30, -10, 10)),)),
+    Sprite(4, "common", "Taore0", STANDARD, NEUTRAL,
+           Pose(hip=(-4, 86), lean=-26, head=-22, ff=(20, 12), bf=(-22, 0),
+                fh=(34, 10), bh=(-10, 34), fhs="open", bhs="open", fa=20),
+           over=(hit("neck", 14, 16, -14),)),
+    Sprite(5, "common", "Taore1", STANDARD, NEUTRAL,
+           Pose(hip=(0, 90), lean=0, head=-12, rot=90, ff=(-6, 40), bf=(-16, 34),
+                fh=(20, -50), bh=(-40, 10), fhs="open", bhs="open", dx=-8),
+           over=(lambda ctx, sk: fx.dizzy_stars(ctx, (sk["head"][0], sk["head"][1] + 22), 16),)),
+    Sprite(6, "common", "Taore2", STANDARD, NEUTRAL,
+           Pose(hip=(-10, 48), lean=26, head=-18, ff=(22, 0), bf=(-46, 2),
+                fh=(26, -26), bh=(-4, -42), fhs="open", bhs="open", ba=-60)),
+    Sprite(7, "common", "HissatsuTaore0", STANDARD, NEUTRAL,
+           Pose(hip=(6, 72), lean=-20, head=-30, rot=58, ground=False, ff=(34, 20),
+                bf=(14, 4), fh=(40, 20), bh=(30, 40), fhs="open", bhs="open"),
+           under=(trail("hip", 70, 30, (-20, 0, 20, 40)),),
+           over=(hit("shoulder", 16, 18, 0),)),
+    Sprite(8, "common", "HissatsuTaore1", RAISED, NEUTRAL,
+           Pose(hip=(0, 250), lean=-25, head=-25, rot=140, ground=False, ff=(30, 30),
+                bf=(-10, 10), fh=(30, 30), bh=(-20, 40), fhs="open", bhs="open"),
+           under=(lambda ctx, sk: fx.speed_lines(
+               ctx, [((x, 90), (x + 4, 190)) for x in (-40, -18, 6, 30)], 2.5),),
+           over=(hit("shoulder", 15, 10, -12),)),
+    Sprite(9, "common", "HissatsuTaore2", STANDARD, NEUTRAL,
+           Pose(hip=(-8, 66), lean=58, head=26, ff=(18, 0), bf=(-26, 0),
+                fh=(16, -34), bh=(12, -36), fhs="open", bhs="open"),
+           over=(hit("shoulder", 10, 24, 10), hit("hip", 8, 26, 12))),
+    Sprite(10, "common", "Fire", MARKER,
+           under=(lambda ctx, sk: fx.flame(ctx, 0, 16, 112, 64),)),
+    Sprite(11, "common", "Kamae", STANDARD, NEUTRAL,
+           Pose(hip=(-5, 72), lean=12, head=2, ff=(30, 0), bf=(-32, 0),
+                fh=(28, -4), bh=(-4, -26))),
+]
+
+
+# -- takashi: headband, karate gi; his pictures also serve kenta, johnson, yuko --
+
+def hadou_ball(x, y, r, tr):
+    return lambda ctx, sk: fx.energy_ball(ctx, (x, y), r, tr)
+
+
+TAKASHI_SET = [
+    Sprite(12, "takashi", "Jaku0", STANDARD, TAKASHI,
+           Pose(hip=(-10, 80), lean=14, head=-8, ff=(26, 0), bf=(-34, 0),
+                fh=(58, 4), bh=(18, 10), tails=185),
+           under=(trail("wrist_f", -46, -16, (-5, 5)),),
+           over=(hit("wrist_f", 9, 7, 0),)),
+    Sprite(13, "takashi", "Jaku1", STANDARD, TAKASHI,
+           Pose(hip=(-6, 80), lean=10, head=-6, ff=(26, 0), bf=(-30, 0),
+                fh=(38, 12), bh=(20, 8), tails=220)),
+    Sprite(14, "takashi", "Kyou0", SHIFTED, TAKASHI,
+           Pose(hip=(-8, 88), lean=-32, head=26, ff=(104, 104), bf=(-14, 0),
+                fh=(14, -14), bh=(-30, -18), fa=-70, tails=200),
+           under=(lambda ctx, sk: fx.swoosh(ctx, sk["hip"], 102, -60, 8, 26),),
+           over=(hit("toe_f", 16, 8, 0),)),
+    Sprite(15, "takashi", "Kyou1", SHIFTED, TAKASHI,
+           Pose(hip=(-4, 86), lean=-16, head=16, ff=(44, 56), bf=(-12, 0),
+                fh=(20, 2), bh=(-20, -10), fa=-40, tails=215),
+           under=(lambda ctx, sk: fx.swoosh(ctx, sk["hip"], 96, -30, 12, 18, a=0.45),)),
+    Sprite(16, "takashi", "Hissatsu0", SHIFTED, TAKASHI,
+           Pose(hip=(-14, 76), lean=14, head=-8, ff=(30, 0), bf=(-40, 0),
+                fh=(56, -4), bh=(54, 2), fhs="open", bhs="open", tails=175),
+           over=(hadou_ball(112, 118, 24, 70),)),
+    Sprite(17, "takashi", "Hissatsu1", SHIFTED, TAKASHI,
+           Pose(hip=(-12, 78), lean=16, head=-8, ff=(30, 0), bf=(-40, 0),
+                fh=(58, -2), bh=(56, 4), fhs="open", bhs="open", tails=175),
+           over=(lambda ctx, sk: fx.beam(ctx, 62, 120, 214, 62),
+                 hadou_ball(196, 120, 26, 10))),
+]
+
+# -- kenta: spiky hair; a rising uppercut that leaves the ground --------------------
+
+KENTA_SET = [
+    Sprite(18, "kenta", "Hissatsu0", RAISED, KENTA,
+           Pose(hip=(0, 118), ground=False, lean=-4, head=-14, ff=(16, 58), bf=(-14, 28),
+                fh=(12, 60), bh=(-24, -16), fa=-40, ba=-50),
+           under=(lambda ctx, sk: fx.swoosh(ctx, (-30, 140), 90, -40, 70, 22),
+                  lambda ctx, sk: fx.dust(ctx, -40, 40)),
+           over=(hit("wrist_f", 12, 2, 8),)),
+    Sprite(19, "kenta", "Hissatsu1", RAISED, KENTA,
+           Pose(hip=(4, 196), ground=False, lean=-10, head=-12, ff=(22, 150), bf=(-8, 132),
+                fh=(8, 60), bh=(-22, -20), fa=-30, ba=-50),
+           under=(lambda ctx, sk: fx.swoosh(ctx, (-36, 220), 110, -50, 60, 26, a=0.6),
+                  lambda ctx, sk: fx.speed_lines(
+                      ctx, [((x, 60), (x, 140)) for x in (-22, -4, 14)], 2.5))),
+    Sprite(20, "kenta", "Hissatsu2", RAISED, KENTA,
+           Pose(hip=(0, 110), ground=False, lean=16, head=-6, ff=(24, 40), bf=(-22, 26),
+                fh=(24, 14), bh=(18, 8), fa=-30, ba=-40),
+           under=(lambda ctx, sk: fx.speed_lines(
+               ctx, [((x, 260), (x, 200)) for x in (-24, 0, 24)], 2.5),)),
+]
+
+# -- johnson: boxer, big gloves -----------------------------------------------------
+
+JOHNSON_SET = [
+    Sprite(21, "johnson", "Kyou0", SHIFTED, JOHNSON,
+           Pose(hip=(14, 74), lean=34, head=-22, ff=(64, 0), bf=(-40, 0),
+                fh=(60, 2), bh=(10, 14)),
+           under=(trail("wrist_f", -80, -20, (-10, 0, 10), 3.0),),
+           over=(hit("wrist_f", 16, 16, 0),)),
+    Sprite(22, "johnson", "Kyou1", SHIFTED, JOHNSON,
+           Pose(hip=(10, 76), lean=26, head=-16, ff=(58, 0), bf=(-40, 0),
+                fh=(44, 10), bh=(14, 14)),
+           under=(trail("wrist_f", -40, -14, (-8, 8), 2.0),)),
+    Sprite(23, "johnson", "Hissatsu0", RAISED, JOHNSON,
+           Pose(hip=(2, 150), ground=False, lean=-6, head=-18, ff=(18, 92), bf=(-16, 70),
+                fh=(14, 58), bh=(6, 10), fa=-40, ba=-50),
+           under=(lambda ctx, sk: fx.swoosh(ctx, (-40, 160), 100, -45, 70, 26),
+                  lambda ctx, sk: fx.speed_lines(
+                      ctx, [((x, 20), (x, 90)) for x in (-20, 0, 20)], 2.5)),
+           over=(hit("wrist_f", 14, 4, 10),)),
+    Sprite(24, "johnson", "Hissatsu1", STANDARD, JOHNSON,
+           Pose(hip=(-4, 66), lean=16, head=-10, ff=(30, 0), bf=(-34, 0),
+                fh=(30, 14), bh=(22, 10)),
+           under=(lambda ctx, sk: fx.dust(ctx, -50, 50, 9),)),
+]
+
+# -- garcia: heavy wrestler ---------------------------------------------------------
+
+GARCIA_STANCE = Pose(hip=(-4, 72), lean=24, head=-18, ff=(32, 0), bf=(-36, 0),
+                     fh=(36, -6), bh=(30, 0), fhs="open", bhs="open")
+
+GARCIA_SET = [
+    Sprite(25, "garcia", "Kamae", STANDARD, GARCIA, GARCIA_STANCE),
+    Sprite(26, "garcia", "Jaku0", STANDARD, GARCIA,
+           GARCIA_STANCE.but(hip=(0, 74), lean=22, fh=(50, -6), bh=(6, 14),
+                             fe=1),
+           under=(lambda ctx, sk: fx.swoosh(ctx, sk["sh_f"], 56, 80, 0, 14),),
+           over=(hit("wrist_f", 11, 10, -2),)),
+    Sprite(27, "garcia", "Jaku1", STANDARD, GARCIA,
+           GARCIA_STANCE.but(lean=20, fh=(34, -24), bh=(16, 6))),
+    Sprite(28, "garcia", "Kyou0", SHIFTED, GARCIA,
+           Pose(hip=(18, 76), lean=22, head=-16, ff=(58, 0), bf=(-34, 6),
+                fh=(62, 6), bh=(-30, -6), fhs="open", ba=-40),
+           under=(trail("sh_f", -70, -20, (-16, 0, 16), 3.0),
+                  lambda ctx, sk: fx.dust(ctx, -60, 0, 8)),
+           over=(hit("wrist_f", 16, 14, 0),)),
+    Sprite(29, "garcia", "Kyou1", SHIFTED, GARCIA,
+           Pose(hip=(22, 74), lean=30, head=-20, ff=(62, 0), bf=(-30, 16),
+                fh=(50, 28), bh=(-28, -2), fhs="open", ba=-40),
+           under=(lambda ctx, sk: fx.swoosh(ctx, sk["sh_f"], 64, -50, 50, 18, a=0.5),)),
+    Sprite(30, "garcia", "Hissatsu0", STANDARD, GARCIA,
+           Pose(hip=(0, 80), lean=2, head=-6, ff=(22, 0), bf=(-24, 0),
+                fh=(50, 8), bh=(-50, 8), fhs="open", bhs="open"),
+           under=(lambda ctx, sk: fx.swoosh(ctx, sk["shoulder"], 62, 200, 340, 16),
+                  lambda ctx, sk: fx.swoosh(ctx, sk["shoulder"], 62, 20, 160, 16)),
+           ghosts=((Pose(hip=(0, 80), lean=2, ff=(22, 0), bf=(-24, 0), fh=(36, 30),
+                         bh=(-36, -30), fhs="open", bhs="open"), 0.35),)),
+    Sprite(31, "garcia", "Hissatsu1", STANDARD, GARCIA,
+           Pose(hip=(0, 74), lean=0, head=0, ff=(30, 0), bf=(-30, 0),
+                fh=(22, 34), bh=(-22, 34), fe=1, be=1),
+           under=(lambda ctx, sk: fx.shockwave(ctx, (0, 4), 70, 10),)),
+]
+
+# -- wang: kung-fu, braid; every move ends on the bow of Yasumi -----------------------
+
+WANG_STANCE = Pose(hip=(-6, 70), lean=4, head=-4, ff=(34, 0), bf=(-32, 0),
+                   fh=(42, 14), bh=(-4, -22), fhs="open", hair=250)
+
+
+def flurry_ghosts(base, hands):
+    return tuple((base.but(fh=h), 0.35) for h in hands)
+
+
+WANG_SET = [
+    Sprite(32, "wang", "Kamae", STANDARD, WANG, WANG_STANCE),
+    Sprite(33, "wang", "Yasumi", STANDARD, WANG,
+           Pose(hip=(0, 92), lean=0, head=6, ff=(8, 0), bf=(-10, 0),
+                fh=(20, 6), bh=(18, 4), fhs="open", hair=265)),
+    Sprite(34, "wang", "Jaku0", STANDARD, WANG,
+           WANG_STANCE.but(hip=(-4, 72), lean=10, fh=(58, 10), hair=215),
+           under=(trail("wrist_f", -40, -14, (-4, 6)),),
+           over=(hit("wrist_f", 9, 10, 2),)),
+    Sprite(35, "wang", "Kyou0", SHIFTED, WANG,
+           Pose(hip=(14, 104), ground=False, lean=-34, head=28, ff=(118, 112),
+                bf=(-14, 70), bk=1, fh=(18, -10), bh=(-24, 6), fa=-80, ba=-40, hair=190),
+           under=(trail("hip", -80, -30, (-24, 0, 24), 3.0),),
+           over=(hit("toe_f", 16, 6, 0),)),
+    Sprite(36, "wang", "Hissatsu0", STANDARD, WANG,
+           WANG_STANCE.but(hip=(-8, 72), lean=12, fh=(58, 8), fhs="fist", bh=(50, -6),
+                           hair=200),
+           ghosts=flurry_ghosts(WANG_STANCE.but(hip=(-8, 72), lean=12, fhs="fist"),
+                                ((54, 32), (56, -16), (52, 20), (54, -4))),
+           over=(trail("wrist_f", -34, -10, (-22, -8, 8, 24)),
+                 hit("wrist_f", 8, 12, 18), hit("wrist_f", 7, 14, -16))),
+]
+
+# -- lyndem: long legs and a ponytail; kicks ------------------------------------------
+
+LYNDEM_STANCE = Pose(hip=(-3, 90), lean=4, head=-6, ff=(22, 0), bf=(-26, 0),
+                     fh=(30, 14), bh=(20, 8), fa=-20, ba=-20)
+
+LYNDEM_SET = [
+    Sprite(37, "lyndem", "Kamae", STANDARD, LYNDEM, LYNDEM_STANCE),
+    Sprite(38, "lyndem", "Jaku0", STANDARD, LYNDEM,
+           LYNDEM_STANCE.but(hip=(-10, 92), lean=-8, ff=(56, 14), bf=(-14, 0),
+                             fh=(24, 10), bh=(8, 4), fa=-50, hair=220),
+           over=(hit("ankle_f", 10, 10, 2),)),
+    Sprite(39, "lyndem", "Jaku1", STANDARD, LYNDEM,
+           LYNDEM_STANCE.but(hip=(-8, 92), lean=-4, ff=(24, 34), bf=(-14, 0),
+                             fh=(26, 12), bh=(14, 6), fa=-30)),
+    Sprite(40, "lyndem", "Kyou0", SHIFTED, LYNDEM,
+           Pose(hip=(-8, 102), lean=-50, head=44, ff=(100, 148), bf=(-6, 0),
+                fh=(10, -6), bh=(-40, -14), fa=-60, hair=200),
+           under=(lambda ctx, sk: fx.swoosh(ctx, sk["hip"], 104, -40, 40, 22),),
+           over=(lambda ctx, sk: fx.swoosh(ctx, (110, 140), 80, -30, 30, 22),
+                 hit("toe_f", 14, 6, 0)),
+           reaches_right=True),
+    Sprite(41, "lyndem", "Kyou1", SHIFTED, LYNDEM,
+           Pose(hip=(-6, 98), lean=-24, head=20, ff=(56, 80), bf=(-10, 0),
+                fh=(20, 0), bh=(-26, -14), fa=-40, hair=215),
+           under=(lambda ctx, sk: fx.swoosh(ctx, sk["hip"], 96, -10, 60, 14, a=0.5),),
+           over=(lambda ctx, sk: fx.swoosh(ctx, (160, 140), 80, -30, 30, 16, a=0.5),)),
+    Sprite(42, "lyndem", "Hissatsu0", SHIFTED, LYNDEM,
+           Pose(hip=(10, 112), ground=False, lean=-40, head=34, ff=(110, 128),
+                bf=(0, 60), fh=(16, 16), bh=(-30, 10), fa=-70, ba=-60, hair=180),
+           under=(lambda ctx, sk: fx.swoosh(ctx, sk["hip"], 100, 270, 360 + 30, 22),
+                  lambda ctx, sk: fx.swoosh(ctx, sk["hip"], 70, 90, 200, 16, a=0.5)),
+           over=(hit("toe_f", 14, 6, 0),)),
+    Sprite(43, "lyndem", "Hissatsu1", SHIFTED, LYNDEM,
+           Pose(hip=(40, 96), ground=False, lean=-20, head=20, ff=(120, 40),
+                bf=(30, 40), fh=(10, 20), bh=(-40, 10), fa=-60, ba=-60, hair=160),
+           ghosts=((Pose(hip=(0, 104), ground=False, lean=-20, head=20, ff=(80, 52),
+                         bf=(-10, 48), fh=(10, 20), bh=(-40, 10), fa=-60, ba=-60,
+                         hair=160), 0.35),),
+           under=(trail("hip", -90, -30, (-20, 0, 20), 3.0),),
+           over=(hit("toe_f", 13, 6, 0),)),
+]
+
+# -- nguyen: cap; quick strikes, a flying knee and a flip kick ------------------------
+
+NGUYEN_SET = [
+    Sprite(44, "nguyen", "Jaku0", STANDARD, NGUYEN,
+           STANCE.but(hip=(-8, 80), lean=14, head=-8, fh=(58, 6), bh=(18, 10),
+                      bf=(-32, 0)),
+           under=(trail("wrist_f", -44, -14, (-5, 5)),),
+           over=(hit("wrist_f", 9, 7, 0),)),
+    Sprite(45, "nguyen", "Jaku1", STANDARD, NGUYEN,
+           STANCE.but(hip=(-5, 80), lean=10, fh=(36, 14), bh=(20, 8))),
+    Sprite(46, "nguyen", "Kyou0", STANDARD, NGUYEN,
+           Pose(hip=(-2, 100), ground=False, lean=8, head=-10, ff=(34, 58),
+                bf=(-26, 22), fh=(34, 6), bh=(30, 2), fa=-50, ba=-40),
+           under=(trail("knee_f", -60, -16, (-10, 4, 18), 2.5),),
+           over=(hit("knee_f", 11, 10, 2),)),
+    Sprite(47, "nguyen", "Kyou1", STANDARD, NGUYEN,
+           STANCE.but(hip=(-2, 70), lean=16, ff=(30, 0), bf=(-32, 0), fh=(30, 8),
+                      bh=(22, 4)),
+           under=(lambda ctx, sk: fx.dust(ctx, -40, 40, 8),)),
+    Sprite(48, "nguyen", "Hissatsu0", RAISED, NGUYEN,
+           Pose(hip=(-6, 104), ground=False, lean=-30, head=20, rot=30, ff=(60, 150),
+                bf=(-10, 40), fh=(-10, -30), bh=(-30, -20), fa=-60, ba=-30,
+                fhs="open", bhs="open"),
+           under=(lambda ctx, sk: fx.swoosh(ctx, sk["hip"], 100, -20, 90, 24),
+                  lambda ctx, sk: fx.dust(ctx, -40, 30)),
+           over=(hit("toe_f", 13, 4, 4),)),
+    Sprite(49, "nguyen", "Hissatsu1", RAISED, NGUYEN,
+           Pose(hip=(0, 250), ground=False, lean=40, head=20, rot=160, ff=(40, 60),
+                bf=(30, 44), fh=(36, -20), bh=(30, -10), fa=-40),
+           under=(lambda ctx, sk: fx.swoosh(ctx, (0, 250), 66, 0, 300, 18, a=0.6),
+                  lambda ctx, sk: fx.speed_lines(
+                      ctx, [((x, 80), (x, 170)) for x in (-20, 0, 20)], 2.5))),
+    Sprite(50, "nguyen", "Hissatsu2", RAISED, NGUYEN,
+           Pose(hip=(0, 70), lean=22, head=-12, ff=(30, 0), bf=(-34, 0),
+                fh=(36, -10), bh=(-30, -30), fhs="open", bhs="open"),
+           under=(lambda ctx, sk: fx.speed_lines(
+               ctx, [((x, 330), (x, 210)) for x in (-20, 4, 28)], 2.5),
+                  lambda ctx, sk: fx.dust(ctx, -50, 50, 9))),
+]
+
+# -- yuko: long hair and a skirt; a slap and a snap kick -------------------------------
+
+YUKO_STANCE = Pose(hip=(-2, 84), lean=4, head=-6, ff=(18, 0), bf=(-22, 0),
+                   fh=(26, 16), bh=(20, 12), fhs="open", bhs="open")
+
+YUKO_SET = [
+    Sprite(51, "yuko", "Kamae", STANDARD, YUKO, YUKO_STANCE),
+    Sprite(52, "yuko", "Jaku0", STANDARD, YUKO,
+           YUKO_STANCE.but(hip=(-8, 84), lean=14, head=-10, ff=(26, 0), bf=(-28, 0),
+                           fh=(58, 14), bh=(-10, -14), hair=225),
+           under=(lambda ctx, sk: fx.swoosh(ctx, sk["sh_f"], 60, 170, 20, 14),),
+           over=(hit("wrist_f", 10, 12, 2),)),
+    Sprite(53, "yuko", "Jaku1", STANDARD, YUKO,
+           YUKO_STANCE.but(hip=(-4, 84), lean=6, ff=(22, 0), bf=(-24, 0),
+                           fh=(6, -10), bh=(-8, -14), hair=240)),
+    Sprite(54, "yuko", "Kyou0", STANDARD, YUKO,
+           YUKO_STANCE.but(hip=(-10, 88), lean=-18, head=10, ff=(56, 54), bf=(-16, 0),
+                           fh=(18, 4), bh=(-24, -6), fa=-60, hair=230),
+           over=(hit("toe_f", 10, 6, 0),)),
+    Sprite(55, "yuko", "Kyou1", STANDARD, YUKO,
+           YUKO_STANCE.but(hip=(-6, 86), lean=-6, ff=(22, 30), bf=(-16, 0),
+                           fh=(22, 10), bh=(-6, -6), fa=-40)),
+]
+
+# -- heckler: mohawk and a bat ------------------------------------------------------------
+
+HECKLER_STANCE = Pose(hip=(-4, 80), lean=6, head=-6, ff=(24, 0), bf=(-28, 0),
+                      fh=(14, 2), bh=(8, -10), prop=130)
+
+HECKLER_SET = [
+    Sprite(56, "heckler", "Kamae", STANDARD, HECKLER, HECKLER_STANCE),
+    Sprite(57, "heckler", "Jaku0", STANDARD, HECKLER,
+           HECKLER_STANCE.but(hip=(-12, 80), lean=12, ff=(24, 0), bf=(-34, 0),
+                              fh=(30, -6), bh=(22, -2), prop=0),
+           over=(hit("wrist_f", 9, 64, 0),)),
+    Sprite(58, "heckler", "Jaku1", STANDARD, HECKLER,
+           HECKLER_STANCE.but(fh=(22, -4), bh=(14, -6), prop=40)),
+    Sprite(59, "heckler", "Kyou0", STANDARD, HECKLER,
+           HECKLER_STANCE.but(hip=(-14, 76), lean=26, head=-14, ff=(26, 0), bf=(-36, 0),
+                              fh=(24, -10), bh=(18, -6), prop=-30),
+           under=(lambda ctx, sk: fx.swoosh(ctx, sk["sh_f"], 84, 100, -20, 22),),
+           over=(hit("wrist_f", 12, 54, -30),)),
+    Sprite(60, "heckler", "Kyou1", STANDARD, HECKLER,
+           HECKLER_STANCE.but(hip=(-14, 70), lean=36, head=-20, ff=(26, 0), bf=(-36, 0),
+                              fh=(14, -30), bh=(8, -26), prop=-70),
+           under=(lambda ctx, sk: fx.dust(ctx, 30, 70, 8),)),
+    Sprite(61, "heckler", "Hissatsu0", RAISED, HECKLER,
+           Pose(hip=(-6, 200), ground=False, lean=-14, head=-10, ff=(20, 130),
+                bf=(-34, 140), fh=(-6, 50), bh=(-10, 46), prop=150, fa=-40, ba=-40),
+           under=(lambda ctx, sk: fx.speed_lines(
+               ctx, [((x, 40), (x, 120)) for x in (-30, -8, 14)], 2.5),)),
+    Sprite(62, "heckler", "Hissatsu1", STANDARD, HECKLER,
+           HECKLER_STANCE.but(hip=(-16, 64), lean=40, head=-20, ff=(24, 0), bf=(-40, 0),
+                              fh=(18, -22), bh=(12, -18), prop=-12),
+           under=(lambda ctx, sk: fx.shockwave(ctx, (58, 4), 28, 8, 2),),
+           over=(hit("wrist_f", 14, 58, -10),
+                 lambda ctx, sk: fx.dust(ctx, 30, 72, 10))),
+]
+
+# -- ichi: small, with a spear -----------------------------------------------------------
+
+ICHI_SET = [
+    Sprite(63, "ichi", "Kyou0", SHIFTED, ICHI,
+           Pose(hip=(6, 74), lean=22, head=-16, ff=(44, 0), bf=(-40, 0),
+                fh=(58, 2), bh=(30, 2), prop=0),
+           under=(trail("wrist_f", -50, -10, (-8, 8), 2.0),),
+           over=(lambda ctx, sk: fx.impact(ctx, (sk["wrist_f"][0] + 78, sk["wrist_f"][1]), 12),)),
+    Sprite(64, "ichi", "Kyou1", STANDARD, ICHI,
+           Pose(hip=(-2, 84), lean=4, head=-4, ff=(18, 0), bf=(-22, 0),
+                fh=(18, -10), bh=(12, -4), prop=78)),
+    Sprite(65, "ichi", "Hissatsu0", OFFSET, ICHI,
+           Pose(hip=(-4, 76), lean=10, head=-10, ff=(30, 0), bf=(-34, 0),
+                fh=(26, 40), bh=(-10, 30), prop=10),
+           under=(lambda ctx, sk: fx.swoosh(ctx, (0, 120), 124, -30, 200, 24),
+                  lambda ctx, sk: fx.swoosh(ctx, (0, 120), 96, 150, 380, 18, a=0.6)),
+           over=(lambda ctx, sk: fx.impact(ctx, (118, 150), 12),)),
+    Sprite(66, "ichi", "Hissatsu1", STANDARD, ICHI,
+           Pose(hip=(0, 90), lean=0, head=6, ff=(10, 0), bf=(-12, 0),
+                fh=(14, -8), bh=(10, 4), prop=90, bhs="open")),
+]
+
+# -- cox: cowboy hat and a revolver; his shot crosses the stage -------------------------
+
+COX_STANCE = Pose(hip=(-2, 80), lean=4, head=-4, ff=(24, 0), bf=(-26, 0),
+                  fh=(4, -44), bh=(-2, -42), prop=-60)
+
+
+def shot(ctx, sk):
+    m, d = muzzle(sk)
+    fx.streak(ctx, (m[0] + 14, m[1]), (90, m[1]), 3.0)
+    fx.flash(ctx, (m[0] + 6, m[1]), 0, 16)
+
+
+def puffs(ctx, sk):
+    m, _ = muzzle(sk)
+    fx.smoke(ctx, (m[0], m[1] + 8), 10)
+
+
+COX_SET = [
+    Sprite(67, "cox", "Kamae", STANDARD, COX, COX_STANCE),
+    Sprite(68, "cox", "Kyou0", STANDARD, COX,
+           COX_STANCE.but(hip=(-14, 82), lean=-4, head=-2, ff=(20, 0), bf=(-34, 0),
+                          fh=(56, 0), bh=(20, -20), prop=0),
+           over=(shot,), reaches_right=True),
+    Sprite(69, "cox", "Kyou1", STANDARD, COX,
+           COX_STANCE.but(hip=(-8, 82), lean=-6, fh=(30, 40), bh=(8, -30), prop=80,
+                          fe=-1),
+           over=(puffs,)),
+    Sprite(70, "cox", "Hissatsu0", STANDARD, COX,
+           COX_STANCE.but(hip=(-6, 72), lean=12, ff=(28, 0), bf=(-30, 0),
+                          fh=(22, -24), bh=(14, -18), prop=10, bhs="open")),
+    Sprite(71, "cox", "Hissatsu1", STANDARD, COX,
+           COX_STANCE.but(hip=(-10, 70), lean=14, ff=(30, 0), bf=(-32, 0),
+                          fh=(28, -22), bh=(22, -8), prop=0, bhs="open"),
+           over=(lambda ctx, sk: fx.flash(ctx, _ahead(sk, 8, 8), 10, 14),
+                 lambda ctx, sk: fx.flash(ctx, _ahead(sk, 18, -6), -15, 11),
+                 lambda ctx, sk: fx.flash(ctx, _ahead(sk, 0, -16), -25, 9))),
+    Sprite(72, "cox", "Hissatsu2", STANDARD, COX,
+           COX_STANCE.but(hip=(-2, 84), lean=-4, head=-14, ff=(18, 0), bf=(-20, 0),
+                          fh=(22, 40), bh=(-6, -36), prop=95),
+           over=(lambda ctx, sk: fx.swoosh(ctx, at("wrist_f", 0, 8)(sk), 18, 0, 330, 6),
+                 puffs)),
+]
+
+
+def _ahead(sk, dx, dy):
+    m, _ = muzzle(sk)
+    return (m[0] + dx, m[1] + dy)
+
+
+# -- michael: tall, afro, sunglasses; a dancer's moves ------------------------------------
+
+MICHAEL_STANCE = Pose(hip=(-2, 86), lean=2, head=-6, ff=(20, 0), bf=(-22, 0),
+                      fh=(32, 18), bh=(16, 4), fa=-10)
+
+MICHAEL_SET = [
+    Sprite(73, "michael", "Kamae", STANDARD, MICHAEL, MICHAEL_STANCE),
+    Sprite(74, "michael", "Jaku0", STANDARD, MICHAEL,
+           MICHAEL_STANCE.but(hip=(-10, 84), lean=12, fh=(56, 6), bh=(16, 8),
+                              ff=(24, 0), bf=(-32, 0)),
+           under=(trail("wrist_f", -44, -14, (-5, 5)),),
+           over=(hit("wrist_f", 9, 6, 0),)),
+    Sprite(75, "michael", "Jaku1", STANDARD, MICHAEL,
+           MICHAEL_STANCE.but(fh=(36, 12), bh=(16, 6))),
+    Sprite(76, "michael", "Kyou0", STANDARD, MICHAEL,
+           MICHAEL_STANCE.but(hip=(-16, 92), lean=-26, head=22, ff=(52, 118),
+                              bf=(-16, 0), fh=(10, -14), bh=(-28, -10), fa=-60),
+           under=(lambda ctx, sk: fx.swoosh(ctx, sk["hip"], 92, -20, 60, 18),),
+           over=(hit("toe_f", 10, 4, 0),)),
+    Sprite(77, "michael", "Kyou1", STANDARD, MICHAEL,
+           MICHAEL_STANCE.but(hip=(-10, 90), lean=-10, ff=(36, 50), bf=(-14, 0),
+                              fh=(18, 4), bh=(-16, -10), fa=-40)),
+    Sprite(78, "michael", "Hissatsu0", STANDARD, MICHAEL,
+           MICHAEL_STANCE.but(hip=(-6, 94), lean=-8, head=10, ff=(58, 70), bf=(-4, 0),
+                              fh=(-8, 40), bh=(-36, 10), fhs="open", bhs="open", fa=-60,
+                              ba=-30),
+           under=(lambda ctx, sk: fx.swoosh(ctx, (-4, 96), 70, -30, 200, 16),
+                  lambda ctx, sk: fx.swoosh(ctx, (-4, 96), 56, 160, 380, 12, a=0.5)),
+           over=(hit("toe_f", 11, 4, 0),)),
+    Sprite(79, "michael", "Hissatsu1", STANDARD, MICHAEL,
+           MICHAEL_STANCE.but(hip=(-2, 86), lean=-6, head=-14, ff=(24, 0), bf=(-20, 0),
+                              fh=(30, 56), bh=(10, -40), fhs="open", fa=0),
+           over=(lambda ctx, sk: fx.impact(ctx, at("wrist_f", 10, 14)(sk), 11, 8, 1.0, 0),)),
+    Sprite(80, "michael", "Hissatsu2", STANDARD, MICHAEL,
+           MICHAEL_STANCE.but(hip=(-2, 88), lean=-14, head=-16, ff=(22, 0), bf=(-22, 0),
+                              fh=(40, 30), bh=(-40, 30), fhs="open", bhs="open", fa=0)),
+]
+
+SPRITES = (COMMON + TAKASHI_SET + KENTA_SET + JOHNSON_SET + GARCIA_SET + WANG_SET
+           + LYNDEM_SET + NGUYEN_SET + YUKO_SET + HECKLER_SET + ICHI_SET + COX_SET
+           + MICHAEL_SET)
