@@ -114,6 +114,7 @@ const PHASE_RULE PHASE_RULES[] = {
     /* PHASE_TIME_UP */ {nullptr, nullptr, RESULT_FRAMES, EndRound},
     /* PHASE_MATCH_END */ {nullptr, nullptr, RESULT_FRAMES, LeaveToTitle},
 };
+static_assert(sizeof PHASE_RULES / sizeof PHASE_RULES[0] == PHASE_MATCH_END + 1, "one rule per phase");
 
 }  // namespace
 

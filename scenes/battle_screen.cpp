@@ -208,6 +208,7 @@ void (*const PHASE_OVERLAYS[])() = {
     /* PHASE_TIME_UP */ DrawTimeUp,
     /* PHASE_MATCH_END */ DrawMatchEnd,
 };
+static_assert(sizeof PHASE_OVERLAYS / sizeof PHASE_OVERLAYS[0] == PHASE_MATCH_END + 1, "one entry per phase");
 
 }  // namespace
 

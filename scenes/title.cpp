@@ -5,13 +5,13 @@
 #include "app/shell.h"
 #include "assets/fonts.h"
 #include "assets/sound_bank.h"
+#include "assets/sound_modes.h"
 #include "platform/kit.h"
 #include "scenes/select.h"
 
 namespace {
 
-constexpr int PLAY_LOOPED = 3;
-constexpr int MENU_TRACK = 0;
+constexpr int MENU_TRACK = 0;  // the other tracks are for battles
 
 // The texts are hidden for the first 30 frames of every 90.
 constexpr uint32_t BLINK_FRAMES = 30;
@@ -42,7 +42,7 @@ void UpdateTitle() {
     SELECT_MENU->decided1P = 0;
     scene = SCENE_SELECT;
     PlaySoundEffect(SE_DECIDE);
-    if (bgmCount >= 1) KitPlaySound(BGM_LIST[MENU_TRACK], PLAY_LOOPED, 1);
+    if (bgmCount >= 1) KitPlaySound(BGM_LIST[MENU_TRACK], PLAY_LOOP, FROM_TOP);
 }
 
 void DrawTitle() {
