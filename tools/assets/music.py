@@ -18,7 +18,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from audio_dsp import samples  # noqa: E402
-from audio_io import RATE, db_to_gain, normalise, peak_db, write_wav  # noqa: E402
+from audio_io import RATE, normalise, peak_db, write_wav  # noqa: E402
 from audio_score import render_song  # noqa: E402
 from audio_songs import TRACKS  # noqa: E402
 

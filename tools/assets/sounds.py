@@ -14,7 +14,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from audio_dsp import trim  # noqa: E402
 from audio_effects import EFFECTS  # noqa: E402
-from audio_io import normalise, peak_db, write_wav  # noqa: E402
+from audio_io import RATE, normalise, peak_db, write_wav  # noqa: E402
 from audio_voices import build_voices  # noqa: E402
 
 EFFECT_PEAK_DBFS = -1.0
@@ -24,7 +24,7 @@ def write(path, x):
     path.parent.mkdir(parents=True, exist_ok=True)
     write_wav(path, x)
     rms = 20 * np.log10(np.sqrt(np.mean(x ** 2)))
-    print(f"{path}: {len(x) / 44100:.3f} s, peak {peak_db(x):.2f} dBFS, rms {rms:.1f} dBFS")
+    print(f"{path}: {len(x) / RATE:.3f} s, peak {peak_db(x):.2f} dBFS, rms {rms:.1f} dBFS")
 
 
 def main():
