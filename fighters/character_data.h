@@ -1,7 +1,6 @@
 #pragma once
 // A character as data: what PLAYER's generic move and drawing routines step
 // through. Each chara_*.cpp holds one CHARACTER_DATA.
-#include <climits>
 #include <cstdint>
 
 #include "fighters/player.h"
@@ -18,17 +17,17 @@ enum PLACEMENT : int32_t {
 // (immune), or first steps one cell forward (stepping).
 enum START_KIND : int32_t { START_STANDARD, START_IMMUNE, START_STEPPING };
 
-constexpr int32_t NEVER = INT32_MAX;
+constexpr int32_t NEVER_SHOWN = INT32_MAX;
 constexpr int32_t NO_SLOT = -1;
 
 // One picture of a move, shown from stateTime `from` until the next one's.
 struct PICTURE {
     int32_t slot = NO_SLOT;
-    int32_t from = NEVER;
+    int32_t from = NEVER_SHOWN;
     PLACEMENT placement = PLACE_STANDARD;
 };
 
-constexpr int MOVE_PICTURES = 4;
+constexpr int MAX_MOVE_PICTURES = 4;
 constexpr int32_t NO_CANCEL = 0;
 constexpr int32_t BUFFER_FRAMES = 10;  // the command buffer opens this many frames before the end
 
@@ -38,7 +37,7 @@ struct MOVE_DATA {
     int32_t active;        // stateTime of the attack; the wind-up's hitMode ends here
     int32_t cancelBefore;  // the other attack key turns the move into the hissatsu while stateTime < this
     int32_t end;           // stateTime of the return to idle
-    PICTURE pictures[MOVE_PICTURES];
+    PICTURE pictures[MAX_MOVE_PICTURES];
 };
 
 constexpr int MOVE_COUNT = 3;  // jaku, kyou, hissatsu: states STATE_JAKU onward

@@ -13,6 +13,13 @@ constexpr int BLEND_SUBTRACTIVE = 3;
 constexpr int BLEND_FULL = 255;
 constexpr int TRANSPARENT = 1;
 
+struct TINT {
+    int r, g, b;
+};
+constexpr TINT TINT_1P = {0, 255, 255};  // only green and blue are subtracted: red on white
+constexpr TINT TINT_2P = {255, 255, 0};  // only red and green: blue on white
+constexpr TINT TINT_NONE = {255, 255, 255};
+
 constexpr int CELL_WIDTH = 60;
 constexpr int CELL0_X = 235;
 constexpr int GROUND_Y = 315;
@@ -75,8 +82,8 @@ void PLAYER::DrawFighter(const CHARACTER_DATA& character) const {
     const int cellX = pos * CELL_WIDTH + CELL0_X;
 
     KitSetBlend(BLEND_SUBTRACTIVE, BLEND_FULL);
-    if (player1) KitSetTint(0, 255, 255);
-    else KitSetTint(255, 255, 0);
+    const TINT tint = player1 ? TINT_1P : TINT_2P;
+    KitSetTint(tint.r, tint.g, tint.b);
 
     // The two players' markers always face opposite ways.
     if (special == SPECIAL_READY) {
@@ -100,6 +107,6 @@ void PLAYER::DrawFighter(const CHARACTER_DATA& character) const {
         else KitDrawImageMirrored(x, y, IMAGE_BANK[body.slot], TRANSPARENT);
     }
 
-    KitSetTint(255, 255, 255);
+    KitSetTint(TINT_NONE.r, TINT_NONE.g, TINT_NONE.b);
     KitSetBlend(BLEND_PLAIN, BLEND_FULL);
 }
