@@ -129,8 +129,8 @@ TEST_F(Drawing, TintAndBlendGiveTheseExactPixels) {
         // 255 - round(200*100*100/255^2 = 30.76) = 224 in green.
         {"subtract partial alpha and tint", WHITE, 0x6400C800, 3, 255, 100, 255, 0xFFE0FF},
         {"plain opaque copies", WHITE, 0xFF123456, 0, 255, 255, 255, 0x123456},
-        // round(200*100/255 = 78.43) = 78 in red.
-        {"plain opaque tinted", 0, 0xFFC80000, 0, 100, 255, 255, 0x4E0000},
+        // round(200*130/255 = 101.96) = 102 in red.
+        {"plain opaque tinted", 0, 0xFFC80000, 0, 130, 255, 255, 0x660000},
         {"plain tint removes channels", WHITE, 0xFFFFFFFF, 0, 0, 255, 255, 0x00FFFF},
         {"plain half alpha black on white", WHITE, 0x80000000, 0, 255, 255, 255, 0x7F7F7F},
         {"plain half alpha red on black", 0, 0x80FF0000, 0, 255, 255, 255, 0x800000},
