@@ -49,7 +49,7 @@ YUKO = Look(
     traits=(("behind", t.long_hair_back), ("body", t.skirt), ("head", t.long_hair)))
 
 HECKLER = Look(
-    top=1.0, sleeve=1.0, cuff=0.86, pants=0.88, shin=0.88, shoe=0.68,
+    top=1.0, sleeve=1.0, cuff=0.86, pants=0.88, shin=0.88, shoe=0.68, hair=0.95,
     traits=(("head", t.mohawk), ("prop_f", t.bat)))
 
 ICHI = Look(
@@ -64,6 +64,6 @@ COX = Look(
             ("prop_f", t.gun)))
 
 MICHAEL = Look(
-    build=Build(scale=1.05, leg=1.05, bulk=0.95),
+    build=Build(scale=0.98, leg=1.08, arm=1.05, bulk=0.95),
     top=1.0, sleeve=1.0, cuff=1.0, pants=1.0, shin=1.0, shoe=0.72,
     traits=(("hair_back", t.afro), ("head", t.sunglasses)))

@@ -146,10 +146,11 @@ def draw_hand(ctx, sk, look, side, k):
     d = unit(_sub(wrist, elbow))
     s = sk.build.scale
     if shape == "open":
-        tip = _add(wrist, _mul(d, 11 * s))
-        outlined_line(ctx, [wrist, tip], 7.5 * s, look.skin * k)
-        thumb = _add(wrist, _mul(_rotate(d, 50), 6 * s))
-        line(ctx, [wrist, thumb], 4 * s, look.skin * k)
+        tip = _add(wrist, _mul(d, 12 * s))
+        thumb = _add(wrist, _mul(_rotate(d, 55), 8 * s))
+        outlined_line(ctx, [wrist, thumb], 4.5 * s, look.skin * k)
+        outlined_line(ctx, [wrist, tip], 9.5 * s, look.skin * k)
+        line(ctx, [wrist, thumb], 4.5 * s, look.skin * k)
     else:
         g = look.skin if look.glove is None else look.glove
         circle(ctx, _add(wrist, _mul(d, 3 * s)), look.fist_r * s, g * k)

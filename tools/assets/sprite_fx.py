@@ -133,6 +133,22 @@ def swoosh(ctx, c, r, a0, a1, w, g=0.92, a=0.85):
     ctx.fill()
 
 
+def air_blade(ctx, c, h, w):
+    """A crescent of cut air flying to +x, h tall and w thick, centred at c."""
+    top, bottom = (c[0] - w * 0.6, c[1] + h / 2), (c[0] - w * 0.6, c[1] - h / 2)
+    ctx.move_to(*top)
+    ctx.curve_to(c[0] + w * 0.9, c[1] + h * 0.3, c[0] + w * 0.9, c[1] - h * 0.3, *bottom)
+    ctx.curve_to(c[0] + w * 0.1, c[1] - h * 0.2, c[0] + w * 0.1, c[1] + h * 0.2, *top)
+    ctx.close_path()
+    grad = cairo.LinearGradient(c[0] - w, c[1], c[0] + w, c[1])
+    grad.add_color_stop_rgba(0, 0.8, 0.8, 0.8, 0.5)
+    grad.add_color_stop_rgba(1, 1, 1, 1, 1.0)
+    ctx.set_source(grad)
+    ctx.fill()
+    speed_lines(ctx, [((c[0] - w * 3.2, c[1] + dy * h), (c[0] - w * 0.2, c[1] + dy * h))
+                      for dy in (-0.28, 0.0, 0.28)], 2.5, 0.85)
+
+
 def flash(ctx, c, direction, size):
     """A muzzle flash pointing along `direction` (degrees)."""
     glow(ctx, c, size * 1.1, 1.0, 0.6)
@@ -169,17 +185,23 @@ def smoke(ctx, c, r, puffs=((0, 0, 1.0), (0.6, 0.9, 0.8), (-0.3, 1.7, 0.65))):
 
 
 def dust(ctx, x0, x1, h=10.0):
-    """Dust kicked up along the ground between x0 and x1."""
-    n = max(2, int(abs(x1 - x0) / 12))
+    """Clouds of dust kicked up along the ground between x0 and x1."""
+    n = max(1, int(round(abs(x1 - x0) / (h * 2.2))))
+    ctx.push_group()
     for i in range(n + 1):
-        x = x0 + (x1 - x0) * i / n
-        r = h * (0.8 + 0.4 * ((i * 7) % 3) / 2)
-        grad = cairo.RadialGradient(x, r * 0.6, 0, x, r * 0.6, r)
-        grad.add_color_stop_rgba(0, 0.75, 0.75, 0.75, 0.6)
-        grad.add_color_stop_rgba(1, 0.75, 0.75, 0.75, 0.0)
-        ctx.set_source(grad)
-        ctx.arc(x, r * 0.6, r, 0, 2 * math.pi)
-        ctx.fill()
+        x = x0 + (x1 - x0) * i / max(n, 1)
+        k = (0.75, 1.0, 0.85, 1.1)[i % 4]
+        for dx, dy, r in ((-0.6, 0.5, 0.6), (0.0, 0.8, 0.8), (0.6, 0.45, 0.55)):
+            c = (x + dx * h * k, dy * h * k)
+            grad = cairo.RadialGradient(c[0] - r * h * 0.3, c[1] + r * h * 0.3, 0,
+                                        c[0], c[1], r * h * k)
+            grad.add_color_stop_rgba(0, 0.85, 0.85, 0.85, 1.0)
+            grad.add_color_stop_rgba(1, 0.6, 0.6, 0.6, 1.0)
+            ctx.set_source(grad)
+            ctx.arc(c[0], c[1], r * h * k, 0, 2 * math.pi)
+            ctx.fill()
+    ctx.pop_group_to_source()
+    ctx.paint_with_alpha(0.7)
 
 
 def shockwave(ctx, c, rx, ry, rings=3):

@@ -87,10 +87,13 @@ def spiky_hair(ctx, sk, look):
 
 
 def mohawk(ctx, sk, look):
-    pts = [(0.75, 0.75), (0.95, 1.6), (0.45, 1.15), (0.35, 2.05), (-0.05, 1.25),
-           (-0.3, 2.1), (-0.55, 1.15), (-0.95, 1.85), (-0.95, 0.85),
-           (-1.55, 1.25), (-1.05, 0.35), (-0.6, 0.85), (0.2, 1.05)]
+    """A tall comb of spikes along the top of a shaved head, all swept back."""
+    pts = [(0.72, 0.7), (0.85, 1.5), (0.42, 1.22), (0.3, 2.05), (-0.05, 1.32),
+           (-0.35, 2.05), (-0.55, 1.3), (-1.0, 1.85), (-0.95, 1.05), (-1.55, 1.3),
+           (-1.02, 0.55), (-0.4, 0.98), (0.25, 1.0)]
     _fill_head_shape(ctx, sk, pts, look.hair)
+    for x0, x1 in ((0.3, 0.28), (-0.35, -0.32), (-0.95, -0.9)):
+        line(ctx, [head_point(sk, x0, 1.85), head_point(sk, x1 + 0.05, 1.15)], 1.2, OUTLINE)
 
 
 def cap(ctx, sk, look):
@@ -115,7 +118,7 @@ def cowboy_hat(ctx, sk, look):
 
 def afro(ctx, sk, look):
     c = head_point(sk, -0.3, 0.55)
-    r = sk.build.head * 1.55
+    r = sk.build.head * 1.42
     circle(ctx, c, r, look.hair)
     for ang in range(0, 360, 40):
         p = _add(c, _rotate((r * 0.95, 0), ang))
@@ -152,7 +155,7 @@ def ponytail(ctx, sk, look):
 def braid(ctx, sk, look):
     root = head_point(sk, -0.9, 0.2)
     s = sk.build.scale
-    pts = _curve_pts(root, sk.pose.hair + 10, 62 * s, -10, 9)
+    pts = _curve_pts(root, sk.pose.hair - 15, 62 * s, 10, 9)
     for i, p in enumerate(pts[:-1]):
         circle(ctx, p, (6.0 - i * 0.35) * s, look.hair)
     tip = pts[-1]
@@ -197,21 +200,25 @@ def frog_buttons(ctx, sk, look):
 
 
 def skirt(ctx, sk, look):
+    """A pleated skirt whose hem follows the thighs, though never far from
+    hanging down."""
     up, across = torso_frame(sk)
     s = sk.build.scale
     waist = _add(sk["hip"], _mul(up, 8 * s))
-    knee_mid = _mul(_add(sk["knee_f"], sk["knee_b"]), 0.5)
-    down = unit(_sub(knee_mid, sk["hip"]))
-    hem_c = _add(sk["hip"], _mul(down, 34 * s))
-    spread = abs(_sub(sk["knee_f"], sk["knee_b"])[0]) * 0.5 + 14 * s
-    flat = _rotate(down, 90)
     w = sk.build.waist_w / 2 + 2
-    pts = [_add(waist, _mul(across, w)), _add(hem_c, _mul(flat, spread + 4)),
-           _add(hem_c, _mul(flat, -(spread + 4))), _add(waist, _mul(across, -w))]
+    hem = []
+    for side, out in (("f", 1), ("b", -1)):
+        d = unit(_sub(sk["knee_" + side], sk["hip"]))
+        ang = math.degrees(math.atan2(d[1], d[0]))
+        ang = max(-90 - 38, min(-90 + 38, ang if ang < 90 else ang - 360))
+        d = (math.cos(math.radians(ang)), math.sin(math.radians(ang)))
+        edge = _add(sk["hip"], _mul(d, 34 * s))
+        hem.append(_add(edge, (out * 9 * s, 0)))
+    pts = [_add(waist, _mul(across, w)), hem[0], hem[1], _add(waist, _mul(across, -w))]
     polygon(ctx, pts, 0.95, round_w=4)
-    for k in (-0.4, 0.1, 0.55):
-        a = _add(waist, _mul(across, w * k))
-        b = _add(hem_c, _mul(flat, -(spread + 2) * k * 1.2))
+    for k in (0.3, 0.65):
+        a = _add(_mul(pts[0], 1 - k), _mul(pts[3], k))
+        b = _add(_mul(hem[0], 1 - k), _mul(hem[1], k))
         line(ctx, [a, b], 1.2, 0.6)
 
 
@@ -268,19 +275,27 @@ def _prop_dir(sk, side="f"):
 
 
 def bat(ctx, sk, look):
+    """A baseball bat: knob, thin handle, barrel widening to a round end."""
     s = sk.build.scale
     d = _prop_dir(sk)
+    n = _rotate(d, 90)
     grip = _add(sk["wrist_f"], _mul(unit(_sub(sk["wrist_f"], sk["elbow_f"])), 3 * s))
-    knob = _add(grip, _mul(d, -8 * s))
-    tip = _add(grip, _mul(d, 68 * s))
-    mid = _add(grip, _mul(d, 22 * s))
-    line(ctx, [knob, tip], 14 * s + 2 * OUTLINE_W, OUTLINE)
-    line(ctx, [knob, mid], 5 * s, 0.92)
-    for i in range(8):
-        t = i / 7
-        p = _add(mid, _mul(_sub(tip, mid), t))
-        circle(ctx, p, (2.8 + 4.2 * t) * s, 0.92, outlined=False)
-    circle(ctx, knob, 4 * s, 0.92)
+    knob = _add(grip, _mul(d, -9 * s))
+    handle_end = _add(grip, _mul(d, 16 * s))
+    tip = _add(grip, _mul(d, 58 * s))
+    pts = []
+    for p, hw in ((knob, 2.6), (handle_end, 2.8), (tip, 6.8)):
+        pts.append(_add(p, _mul(n, hw * s)))
+    for p, hw in ((tip, 6.8), (handle_end, 2.8), (knob, 2.6)):
+        pts.append(_add(p, _mul(n, -hw * s)))
+    polygon(ctx, pts, 0.95, round_w=2)
+    circle(ctx, tip, 6.6 * s, 0.95, outlined=False)
+    ctx.arc(tip[0], tip[1], 6.6 * s + 1.0, 0, 2 * math.pi)
+    ctx.set_line_width(1.6)
+    grey(ctx, OUTLINE)
+    ctx.stroke()
+    circle(ctx, tip, 5.6 * s, 0.95, outlined=False)
+    circle(ctx, knob, 4.2 * s, 0.9)
 
 
 def spear(ctx, sk, look):
@@ -299,17 +314,20 @@ def spear(ctx, sk, look):
 
 
 def gun(ctx, sk, look):
+    """A long-barrelled revolver held in the front hand."""
     s = sk.build.scale
     d = _prop_dir(sk)
     n = _rotate(d, 90)
     grip = sk["wrist_f"]
-    base = _add(grip, _mul(d, 4 * s))
-    muzzle = _add(base, _mul(d, 24 * s))
-    outlined_line(ctx, [_add(base, _mul(n, 3 * s)), _add(muzzle, _mul(n, 3 * s))], 5.5 * s, 0.95)
-    cyl = _add(base, _mul(_add(_mul(d, 6 * s), _mul(n, 2 * s)), 1.0))
-    circle(ctx, cyl, 4.5 * s, 0.85)
-    handle = _add(base, _mul(_add(_mul(d, -4), _mul(n, -9)), s))
-    outlined_line(ctx, [_add(base, _mul(n, 1 * s)), handle], 5 * s, 0.8)
+    base = _add(grip, _mul(d, 3 * s))
+    barrel0 = _add(base, _mul(n, 4 * s))
+    muzzle_ = _add(barrel0, _mul(d, 30 * s))
+    handle = _add(base, _mul(_add(_mul(d, -6), _mul(n, -11)), s))
+    outlined_line(ctx, [_add(base, _mul(n, 2 * s)), handle], 6.5 * s, 0.8)
+    outlined_line(ctx, [barrel0, muzzle_], 6.5 * s, 0.97)
+    cyl = _add(barrel0, _mul(_add(_mul(d, 7), _mul(n, -1)), s))
+    circle(ctx, cyl, 5.5 * s, 0.88)
+    line(ctx, [_add(cyl, _mul(d, -4 * s)), _add(cyl, _mul(d, 4 * s))], 1.2, OUTLINE)
 
 
 def muzzle(sk):
@@ -317,5 +335,5 @@ def muzzle(sk):
     s = sk.build.scale
     d = _prop_dir(sk)
     n = _rotate(d, 90)
-    return _add(_add(sk["wrist_f"], _mul(d, 29 * s)), _mul(n, 3 * s)), d
+    return _add(_add(sk["wrist_f"], _mul(d, 36 * s)), _mul(n, 4 * s)), d
 

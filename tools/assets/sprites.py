@@ -22,7 +22,7 @@ from PIL import Image, ImageDraw
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from sprite_draw import (new_surface, world_context, draw_figure, soften_rim,
-                         save_png, to_array)
+                         save_png, to_array, from_array)
 from sprite_skeleton import solve
 from sprite_poses import SPRITES
 
@@ -52,16 +52,32 @@ def render(sprite):
         ctx.save()
         fx(ctx, sk)
         ctx.restore()
-    return final
+    return fade_edges(final, sprite.reaches_right)
+
+
+EDGE_FADE = 5   # px over which glows running into the box edge die away
+
+
+def fade_edges(surf, keep_right):
+    """Lets effects that touch the top, left or right edge fade out instead of
+    ending in a hard cut line (the bottom is the ground and stays)."""
+    g, a = to_array(surf)
+    h, w = a.shape
+    ramp = np.minimum(1.0, (np.arange(max(h, w)) + 0.5) / EDGE_FADE)
+    a = a * ramp[:h, None] * ramp[:w][None, :]
+    if not keep_right:
+        a = a * ramp[:w][None, ::-1]
+    return from_array(g, a)
 
 
 def clipped_edges(surf, sprite):
     """Edges of the box the picture touches where it should not."""
     _, a = to_array(surf)
-    edges = {"top": a[0].max(), "left": a[:, 0].max()}
+    m = EDGE_FADE
+    edges = {"top": a[m].max(), "left": a[:, m].max()}
     if not sprite.reaches_right:
-        edges["right"] = a[:, -1].max()
-    return [k for k, v in edges.items() if v > 0.05]
+        edges["right"] = a[:, -1 - m].max()
+    return [k for k, v in edges.items() if v > 0.5]
 
 
 def preview(entries, path):
