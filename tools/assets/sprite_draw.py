@@ -115,11 +115,36 @@ def shaded_line(ctx, a, b, w, g):
     ctx.stroke()
 
 
+TAPER = 0.78   # a limb segment's far end is this much thinner than its root
+
+
+def _capsule(ctx, a, b, wa, wb):
+    """Path of a segment that narrows from width wa at a to wb at b, with
+    round ends."""
+    d = unit(_sub(b, a))
+    ang = math.atan2(d[1], d[0])
+    ctx.new_sub_path()
+    ctx.arc(b[0], b[1], wb / 2, ang - math.pi / 2, ang + math.pi / 2)
+    ctx.arc(a[0], a[1], wa / 2, ang + math.pi / 2, ang + 3 * math.pi / 2)
+    ctx.close_path()
+
+
+def tapered(ctx, a, b, wa, wb, g):
+    _capsule(ctx, a, b, wa, wb)
+    shading(ctx, _mul(_add(a, b), 0.5), _rotate(unit(_sub(b, a)), 90), max(wa, wb) / 2, g)
+    ctx.fill()
+
+
 def limb(ctx, a, b, c, w1, w2, g1, g2):
-    line(ctx, [a, b], w1 + 2 * OUTLINE_W, OUTLINE)
-    line(ctx, [b, c], w2 + 2 * OUTLINE_W, OUTLINE)
-    shaded_line(ctx, a, b, w1, g1)
-    shaded_line(ctx, b, c, w2, g2)
+    """Two segments, each tapering from its root: thigh and shin, upper arm
+    and forearm."""
+    ol = 2 * OUTLINE_W
+    _capsule(ctx, a, b, w1 + ol, w1 * TAPER + ol)
+    _capsule(ctx, b, c, w2 + ol, w2 * TAPER + ol)
+    grey(ctx, OUTLINE)
+    ctx.fill()
+    tapered(ctx, a, b, w1, w1 * TAPER, g1)
+    tapered(ctx, b, c, w2, w2 * TAPER, g2)
 
 
 def unit(v):
@@ -171,10 +196,14 @@ def draw_torso(ctx, sk, look):
     circle(ctx, hip, b.waist_w / 2 + 1.5, look.pants)
     hw, sw = b.waist_w / 2 - 3, b.shoulder_w / 2 - 3
     low = _add(hip, _mul(up, 2))
-    polygon(ctx, [_add(low, _mul(across, hw)), _add(sh, _mul(across, sw)),
+    chest = _add(hip, _mul(_sub(sh, hip), 0.68))
+    belly = _add(hip, _mul(_sub(sh, hip), 0.3))
+    polygon(ctx, [_add(low, _mul(across, hw)), _add(belly, _mul(across, hw * 1.02)),
+                  _add(chest, _mul(across, sw * 1.05)), _add(sh, _mul(across, sw * 0.92)),
                   _add(sk["neck"], _mul(across, sw * 0.55)),
                   _add(sk["neck"], _mul(across, -sw * 0.8)),
-                  _add(sh, _mul(across, -sw)), _add(low, _mul(across, -hw))],
+                  _add(sh, _mul(across, -sw)), _add(chest, _mul(across, -sw * 0.92)),
+                  _add(belly, _mul(across, -hw * 0.95)), _add(low, _mul(across, -hw))],
             look.top, shade=(_mul(_add(hip, sh), 0.5), across, sw + 3))
 
 
