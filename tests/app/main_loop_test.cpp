@@ -2,6 +2,7 @@
 // after a fixed number of passes, and a flip hook looks at every frame.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -29,9 +30,6 @@ protected:
         ASSERT_NE(mkdtemp(name), nullptr);
         folder = name;
         std::filesystem::current_path(folder);
-        // The snapshots start all up in every run, as at program start.
-        std::memset(keyNow, 0, sizeof keyNow);
-        std::memset(keyPrev, 0, sizeof keyPrev);
     }
     void TearDown() override {
         KitSetKeySource({});
@@ -43,9 +41,14 @@ protected:
     }
 
     // Runs until Escape goes down in pass `escapePass` (1 = the first pass).
-    // `press` adds keys for a pass; `onFlip` sees each completed frame.
+    // `press` adds keys for a pass; `onFlip` sees each completed frame. What
+    // the run prints on stderr is kept in `messages`.
     int Run(int escapePass, std::function<void(int pass, uint8_t keys[256])> press = {},
             std::function<void(int pass)> onFlip = {}) {
+        // The snapshots start all up in every run, as at program start.
+        std::memset(keyNow, 0, sizeof keyNow);
+        std::memset(keyPrev, 0, sizeof keyPrev);
+        passes = flips = 0;
         KitUseHeadless();
         KitSetKeySource([this, escapePass, press](uint8_t keys[256]) {
             ++passes;
@@ -57,13 +60,17 @@ protected:
             if (onFlip) onFlip(flips);
         });
         const char* argv[] = {"drumash", "-window"};
-        return RunGame(2, argv, 1u);
+        testing::internal::CaptureStderr();
+        const int status = RunGame(2, argv, 1u);
+        messages = testing::internal::GetCapturedStderr();
+        return status;
     }
 
     std::filesystem::path home;
     std::filesystem::path folder;
     int passes = 0;
     int flips = 0;
+    std::string messages;
 };
 
 TEST_F(MainLoop, EscapeHeldAtStartEndsOnTheFirstPassWithoutDrawing) {
@@ -82,7 +89,6 @@ TEST_F(MainLoop, EscapeEndsThePassItIsSeenIn) {
 // wrap from 2^31 - 1 to 0, and the wait never stretches a pass beyond need.
 TEST_F(MainLoop, PassesStartAtLeastOneFrameApartAlsoAcrossTheClockWrap) {
     for (int start : {0, 0x7FFFFFFF - 300, 0x7FFFFFFF - 1}) {
-        passes = flips = 0;
         std::vector<int> flipMs;
         KitSetVirtualClock(start);
         EXPECT_EQ(Run(40, {}, [&flipMs](int) { flipMs.push_back(KitNowMs()); }), 0);
@@ -121,11 +127,9 @@ TEST_F(MainLoop, FrameCountWrapsToZeroAndCountsOn) {
 // between black bands of 75 rows.
 TEST_F(MainLoop, StartsWithNoDataFolderAndDrawsTheGround) {
     std::vector<uint32_t> firstFrame;
-    testing::internal::CaptureStderr();
     const int status = Run(3, {}, [&firstFrame](int flip) {
         if (flip == 1) firstFrame.assign(KitFramebuffer(), KitFramebuffer() + SCREEN_WIDTH * SCREEN_HEIGHT);
     });
-    const std::string messages = testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, 0);
     ASSERT_EQ(firstFrame.size(), size_t(SCREEN_WIDTH * SCREEN_HEIGHT));
     for (int y = 0; y < SCREEN_HEIGHT; ++y) {
@@ -185,7 +189,7 @@ TEST(Program, EndsWithStatusMinusOneWhenNoDisplayIsReachable) {
     const int fd = mkstemp(name);
     ASSERT_GE(fd, 0);
     close(fd);
-    const std::string command = "timeout 30 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" + binary +
+    const std::string command = "timeout -s KILL 30 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" + binary +
                                 "' -window >/dev/null 2>'" + name + "'";
     const int status = std::system(command.c_str());
     std::string messages;

@@ -10,7 +10,6 @@
 
 #include "assets/image_bank.h"
 #include "assets/sound_bank.h"
-#include "platform/headless.h"
 
 namespace fs = std::filesystem;
 
@@ -65,6 +64,58 @@ std::vector<uint8_t> WavBytes() {
     return bytes;
 }
 
+uint32_t Crc32(const uint8_t* data, size_t size) {
+    uint32_t crc = 0xFFFFFFFF;
+    for (size_t i = 0; i < size; ++i) {
+        crc ^= data[i];
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
+void PutBigEndian(std::vector<uint8_t>& bytes, uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(uint8_t(value >> shift));
+}
+
+void PutChunk(std::vector<uint8_t>& png, const char* type, const std::vector<uint8_t>& data) {
+    PutBigEndian(png, uint32_t(data.size()));
+    const size_t start = png.size();
+    png.insert(png.end(), type, type + 4);
+    png.insert(png.end(), data.begin(), data.end());
+    PutBigEndian(png, Crc32(png.data() + start, png.size() - start));
+}
+
+// A 4x4 opaque red RGBA picture, its pixels stored without compression.
+std::vector<uint8_t> PngBytes() {
+    constexpr uint32_t SIDE = 4;
+    std::vector<uint8_t> header;
+    PutBigEndian(header, SIDE);
+    PutBigEndian(header, SIDE);
+    header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, no filter, no interlace
+
+    std::vector<uint8_t> rows;
+    for (uint32_t y = 0; y < SIDE; ++y) {
+        rows.push_back(0);  // no filter on this row
+        for (uint32_t x = 0; x < SIDE; ++x) rows.insert(rows.end(), {0xFF, 0x00, 0x00, 0xFF});
+    }
+    std::vector<uint8_t> zlib = {0x78, 0x01, 0x01};  // zlib header, one final stored block
+    const uint16_t length = uint16_t(rows.size());
+    zlib.insert(zlib.end(), {uint8_t(length), uint8_t(length >> 8), uint8_t(~length), uint8_t(~length >> 8)});
+    zlib.insert(zlib.end(), rows.begin(), rows.end());
+    uint32_t a = 1, b = 0;
+    for (uint8_t byte : rows) {
+        a = (a + byte) % 65521;
+        b = (b + a) % 65521;
+    }
+    PutBigEndian(zlib, (b << 16) | a);
+
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    PutChunk(png, "IHDR", header);
+    PutChunk(png, "IDAT", zlib);
+    PutChunk(png, "IEND", {});
+    return png;
+}
+
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     fs::create_directories(fs::path(path).parent_path());
     std::ofstream out(path, std::ios::binary);
@@ -100,11 +151,7 @@ TempWorkingFolder::~TempWorkingFolder() {
 }
 
 void WriteValidPng(const std::string& path) {
-    const fs::path picture = TemplateFolder() / "picture.png";
-    if (!fs::exists(picture) && !KitSaveScreenshot(picture.c_str())) {
-        throw std::runtime_error("the kit wrote no PNG");
-    }
-    CopyTo(picture, path);
+    WriteBytes(path, PngBytes());
 }
 
 void WriteValidWav(const std::string& path) {

@@ -21,7 +21,7 @@ private:
 
 // Each writes its file at `path` (relative to the working folder), creating
 // the folders on the way.
-void WriteValidPng(const std::string& path);  // needs the kit running
+void WriteValidPng(const std::string& path);
 void WriteValidWav(const std::string& path);
 void WriteGarbage(const std::string& path);
 // A valid MP3 or Ogg Vorbis track made by lame or oggenc; false when the tool
