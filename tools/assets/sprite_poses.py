@@ -65,7 +65,7 @@ def trail(name, dx0, dx1, offsets, width=2.0):
 
 STANCE = Pose(hip=(-3, 80), lean=8, head=-4, ff=(24, 0), bf=(-27, 0),
               fh=(30, 12), bh=(20, 8))
-STANCE_IN = STANCE.but(hip=(-3, 81.5), lean=6, fh=(30, 15), bh=(20, 11), head=-5)
+STANCE_IN = STANCE.but(hip=(-3, 82.5), lean=5, fh=(30, 16), bh=(20, 12), head=-6)
 
 COMMON = [
     Sprite(0, "common", "Tachi0", STANDARD, NEUTRAL, STANCE_IN),
@@ -330,7 +330,7 @@ NGUYEN_SET = [
     Sprite(48, "nguyen", "Hissatsu0", RAISED, NGUYEN,
            Pose(hip=(0, 110), ground=False, lean=-10, head=10, rot=40, ff=(81, 160),
                 bf=(-67, 62), fh=(-42, -4), bh=(-36, -10), fa=-60, ba=-30,
-                fhs="open", bhs="open"),
+                fhs="open", bhs="open", dx=10),
            under=(lambda ctx, sk: fx.swoosh(ctx, sk["hip"], 100, -20, 90, 24),
                   lambda ctx, sk: fx.dust(ctx, -40, 30)),
            over=(hit("toe_f", 13, 4, 4),)),
@@ -421,6 +421,8 @@ ICHI_SET = [
     Sprite(65, "ichi", "Hissatsu0", OFFSET, ICHI,
            Pose(hip=(-4, 76), lean=10, head=-10, ff=(30, 0), bf=(-34, 0),
                 fh=(26, 40), bh=(-10, 30), prop=10),
+           ghosts=tuple((Pose(hip=(-4, 76), lean=10, head=-10, ff=(30, 0), bf=(-34, 0),
+                              fh=(26, 40), bh=(-10, 30), prop=a), 0.3) for a in (100, 190, 280)),
            under=(lambda ctx, sk: fx.swoosh(ctx, (0, 120), 124, -30, 200, 24),
                   lambda ctx, sk: fx.swoosh(ctx, (0, 120), 96, 150, 380, 18, a=0.6)),
            over=(lambda ctx, sk: fx.impact(ctx, (118, 150), 12),)),
@@ -461,9 +463,9 @@ COX_SET = [
     Sprite(71, "cox", "Hissatsu1", STANDARD, COX,
            COX_STANCE.but(hip=(-10, 70), lean=14, ff=(30, 0), bf=(-32, 0),
                           fh=(28, -22), bh=(22, -8), prop=0, bhs="open", dx=-8),
-           over=(lambda ctx, sk: fx.flash(ctx, _ahead(sk, 8, 8), 10, 14),
-                 lambda ctx, sk: fx.flash(ctx, _ahead(sk, 18, -6), -15, 11),
-                 lambda ctx, sk: fx.flash(ctx, _ahead(sk, 0, -16), -25, 9))),
+           over=(lambda ctx, sk: fx.flash(ctx, _ahead(sk, 6, 10), 15, 15),
+                 lambda ctx, sk: fx.flash(ctx, _ahead(sk, 14, -6), -10, 13),
+                 lambda ctx, sk: fx.flash(ctx, _ahead(sk, 2, -20), -30, 10))),
     Sprite(72, "cox", "Hissatsu2", STANDARD, COX,
            COX_STANCE.but(hip=(-2, 84), lean=-4, head=-14, ff=(18, 0), bf=(-20, 0),
                           fh=(30, 14), bh=(-6, -36), prop=90),
