@@ -7,7 +7,7 @@ overlapping limbs stay readable; the ring is removed again along the outer
 silhouette (see `soften_rim`) so the figure's edge stays strong.
 """
 import math
-from dataclasses import dataclass, field
+from dataclasses import dataclass
 
 import cairo
 import numpy as np

@@ -6,7 +6,7 @@ import math
 import cairo
 
 from sprite_draw import grey
-from sprite_skeleton import _add, _mul, _rotate
+from sprite_skeleton import _rotate
 
 
 def _star_path(ctx, c, r_out, r_in, spikes, turn=0.0, stretch=(1.0, 1.0), angle=0.0):

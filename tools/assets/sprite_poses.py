@@ -513,11 +513,10 @@ MICHAEL_SET = [
                               fh=(26, 40), bh=(10, -40), fhs="open", fa=0),
            over=(lambda ctx, sk: fx.impact(ctx, at("wrist_f", 10, 14)(sk), 11, 8, 1.0, 0),)),
     Sprite(80, "michael", "Hissatsu2", STANDARD, MICHAEL,
-           MICHAEL_STANCE.but(hip=(-2, 86), lean=-12, head=-10, ff=(10, 0), bf=(-8, 0),
-                              fh=(34, -6), bh=(-26, 30), fhs="open", bhs="open", fa=-45,
-                              ba=-45),
-           under=(lambda ctx, sk: fx.speed_lines(
-               ctx, [((x, 20), (x - 4, 60)) for x in (-40, -30)], 2.0),)),
+           MICHAEL_STANCE.but(hip=(0, 90), lean=-3, head=-8, ff=(14, 0), bf=(-12, 0),
+                              fh=(18, 30), bh=(-4, -42), fhs="open", bhs="open", fa=0,
+                              ba=-30),
+           over=(lambda ctx, sk: fx.impact(ctx, at("head", 16, 8)(sk), 7, 4, 1.0, 45),)),
 ]
 
 SPRITES = (COMMON + TAKASHI_SET + KENTA_SET + JOHNSON_SET + GARCIA_SET + WANG_SET

@@ -5,7 +5,7 @@ import math
 
 import cairo
 
-from sprite_draw import (OUTLINE, OUTLINE_W, BACK, grey, line, outlined_line,
+from sprite_draw import (OUTLINE, OUTLINE_W, grey, line, outlined_line,
                          circle, polygon, unit, torso_frame, head_point)
 from sprite_skeleton import _add, _sub, _mul, _rotate
 
