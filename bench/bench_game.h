@@ -1,0 +1,29 @@
+#pragma once
+// What the benchmarks share: the real game on the headless kit with the real
+// data files, keys the benchmark holds down, and the scenes set up in a
+// chosen frame.
+#include <cstdint>
+#include <initializer_list>
+
+// Starts the headless kit and loads every asset from the working folder
+// (bench/run starts the benchmarks in data/). Returns false when the kit fails.
+bool StartHeadlessGame(uint32_t seed);
+void StopHeadlessGame();
+
+// The keys down in every following keyboard snapshot.
+void HoldBenchKeys(std::initializer_list<int> keys);
+
+// The ground the main loop paints under every scene.
+void PaintBenchGround();
+
+// A battle between `cell1P` and `cell2P` (select grid cells) on `stage`,
+// as the select starts it.
+void StartBenchBattle(int32_t cell1P, int32_t cell2P, int32_t stage);
+
+// Puts the battle into one busy frame of the time-up phase: both fighters
+// in the middle of a wide move with the hissatsu marker, bars with a
+// trailing part, some stars. Restored before every measured frame.
+void PoseBusyBattle();
+
+// Drops the record of sound calls the headless kit keeps.
+void DrainKitRecord();

@@ -1,0 +1,153 @@
+// Frame costs on the headless kit with the real data files: one battle,
+// title and select frame each, against one plain copy of a whole frame;
+// and whole matches of logic alone, in frames per second.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "app/keyboard.h"
+#include "app/shell.h"
+#include "bench/bench_game.h"
+#include "scenes/battle.h"
+#include "scenes/battle_screen.h"
+#include "scenes/select.h"
+#include "scenes/title.h"
+
+namespace {
+
+constexpr uint32_t SEED = 5489;
+constexpr size_t FRAME_PIXELS = 800 * 600;
+
+void BM_FrameMemcpy(benchmark::State& state) {
+    std::vector<uint32_t> from(FRAME_PIXELS, 0x123456), to(FRAME_PIXELS);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), FRAME_PIXELS * sizeof(uint32_t));
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FrameMemcpy);
+
+void BM_BattleFrame(benchmark::State& state) {
+    HoldBenchKeys({});
+    for (auto _ : state) {
+        PoseBusyBattle();
+        TakeKeyboardSnapshot();
+        UpdateBattle();
+        PaintBenchGround();
+        DrawBattle();
+    }
+    DrainKitRecord();
+}
+BENCHMARK(BM_BattleFrame);
+
+void BM_TitleFrame(benchmark::State& state) {
+    HoldBenchKeys({});
+    for (auto _ : state) {
+        scene = SCENE_TITLE;
+        frameCount = 45;  // the blinking texts are shown
+        TakeKeyboardSnapshot();
+        UpdateTitle();
+        PaintBenchGround();
+        DrawTitle();
+    }
+}
+BENCHMARK(BM_TitleFrame);
+
+void BM_SelectFrame(benchmark::State& state) {
+    HoldBenchKeys({});
+    for (auto _ : state) {
+        scene = SCENE_SELECT;
+        frameCount = 150;  // arrows shown, the hissatsu previews
+        *SELECT_MENU = SELECT_MENU_RECORD{};
+        SELECT_MENU->cursor1P = 1;  // ICHI: the widest preview
+        SELECT_MENU->cursor2P = 5;  // GARCIA
+        TakeKeyboardSnapshot();
+        UpdateSelect();
+        PaintBenchGround();
+        DrawSelect();
+    }
+}
+BENCHMARK(BM_SelectFrame);
+
+// Two players who walk towards each other and trade attacks, deciding anew
+// every few frames; each key is held for two frames so that it makes a
+// press edge.
+class Sparring {
+public:
+    explicit Sparring(uint32_t seed) : lcg_(seed) {}
+
+    void HoldKeysFor(int32_t frame) {
+        if (frame % DECIDE_FRAMES == 0) {
+            choice1_ = Next() % CHOICES;
+            choice2_ = Next() % CHOICES;
+        }
+        if (frame % DECIDE_FRAMES >= HOLD_FRAMES) {
+            HoldBenchKeys({});
+            return;
+        }
+        const bool apart = BATTLE->player2->pos - BATTLE->player1->pos > 1;
+        const int k1[] = {apart ? KEY_D : KEY_A, KEY_D, KEY_W, KEY_S, KEY_W};
+        const int k2[] = {apart ? KEY_LEFT : KEY_RIGHT, KEY_LEFT, KEY_UP, KEY_DOWN, KEY_UP};
+        // The last choice presses both attack keys: the hissatsu when ready.
+        const int extra1 = choice1_ == CHOICES - 1 ? KEY_S : k1[choice1_];
+        const int extra2 = choice2_ == CHOICES - 1 ? KEY_DOWN : k2[choice2_];
+        HoldBenchKeys({k1[choice1_], extra1, k2[choice2_], extra2});
+    }
+
+private:
+    static constexpr int DECIDE_FRAMES = 5;
+    static constexpr int HOLD_FRAMES = 2;
+    static constexpr uint32_t CHOICES = 5;
+    uint32_t Next() {
+        lcg_ = lcg_ * 1664525u + 1013904223u;
+        return lcg_ >> 16;
+    }
+    uint32_t lcg_;
+    uint32_t choice1_ = 0, choice2_ = 0;
+};
+
+constexpr int32_t CHARACTER_CELLS[] = {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12};
+constexpr int CHARACTER_COUNT = sizeof CHARACTER_CELLS / sizeof CHARACTER_CELLS[0];
+
+// One whole match per iteration, from the select's start to the return to
+// the title; the pairing and stage change from match to match.
+void BM_MatchLogic(benchmark::State& state) {
+    int64_t frames = 0, rounds = 0;
+    int match = 0;
+    for (auto _ : state) {
+        const int32_t cell1P = CHARACTER_CELLS[match % CHARACTER_COUNT];
+        const int32_t cell2P = CHARACTER_CELLS[(match * 5 + 3) % CHARACTER_COUNT];
+        StartBenchBattle(cell1P, cell2P, match % 4);
+        Sparring players{static_cast<uint32_t>(match)};
+        for (int32_t frame = 0; scene == SCENE_BATTLE; ++frame) {
+            players.HoldKeysFor(frame);
+            TakeKeyboardSnapshot();
+            UpdateBattle();
+            ++frames;
+        }
+        rounds += BATTLE->round;
+        DrainKitRecord();
+        ++match;
+    }
+    state.counters["frames"] = benchmark::Counter(double(frames), benchmark::Counter::kAvgIterations);
+    state.counters["rounds"] = benchmark::Counter(double(rounds), benchmark::Counter::kAvgIterations);
+    state.counters["fps"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_MatchLogic)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (!StartHeadlessGame(SEED)) {
+        std::fprintf(stderr, "the headless kit could not start\n");
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    StopHeadlessGame();
+    return 0;
+}
