@@ -43,6 +43,9 @@ tree)
     done
     ;;
 deb)
+    # One package test at a time on a machine: they share the installed package.
+    exec 9>/var/lock/drumash-e2e-package.lock
+    flock -w 300 9 || fail "another package test holds the lock"
     cpack --config "$build/CPackConfig.cmake" -B "$elsewhere/package" >"$E2E_OUT/cpack.log" 2>&1 \
         || fail "cpack failed (see $E2E_OUT/cpack.log)"
     deb=$(ls "$elsewhere"/package/drumash_*.deb)
