@@ -10,9 +10,9 @@ constexpr int32_t NO_HANDLE = -1;
 
 // A table whose every slot reads "no handle" until something is loaded into it.
 template <std::size_t N>
-std::array<int32_t, N> EmptyHandleTable() {
-    std::array<int32_t, N> table;
-    table.fill(NO_HANDLE);
+constexpr std::array<int32_t, N> EmptyHandleTable() {
+    std::array<int32_t, N> table{};
+    for (std::size_t i = 0; i < N; ++i) table[i] = NO_HANDLE;
     return table;
 }
 
