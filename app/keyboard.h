@@ -22,6 +22,8 @@ enum : int { EDGE_NONE = 0, EDGE_PRESSED = 1, EDGE_RELEASED = 2, EDGE_HELD = 3 }
 extern uint8_t keyNow[256];
 extern uint8_t keyPrev[256];
 
+// Both snapshots all up, as at program start.
+void ResetKeyboard();
 // keyPrev = keyNow, then keyNow from the kit. First step of every pass.
 void TakeKeyboardSnapshot();
 // keyNow[k] + 2 * keyPrev[k].

@@ -90,6 +90,7 @@ int FullScreenFromArgs(int argc, const char* const* argv) {
 void InitGlobals(std::optional<uint32_t> seed) {
     frameCount = 0;
     scene = SCENE_TITLE;
+    ResetKeyboard();  // a game run again in the same process starts with no key down
     LoadImageBank();
     LoadBackgrounds();
     RegisterFontFile();
