@@ -29,6 +29,13 @@ namespace {
 constexpr int FONT_TYPE_EDGED = 1;
 constexpr uint32_t EDGE_BLACK = 0x000000;
 
+// A horizontal run of set pixels in a glyph mask, relative to its top-left.
+struct Run {
+    int y = 0;
+    int x = 0;
+    int length = 0;
+};
+
 struct Glyph {
     int left = 0;  // box position relative to the pen and the line's top
     int top = 0;
@@ -37,6 +44,10 @@ struct Glyph {
     int advance = 0;
     std::vector<uint8_t> body;  // width x height, 1 where the glyph is
     std::vector<uint8_t> edge;  // (width + 2e) x (height + 2e), the dilated body
+    // The two masks as runs, which is how they are painted: a run fills in
+    // one go where the mask would be tested pixel by pixel.
+    std::vector<Run> bodyRuns;
+    std::vector<Run> edgeRuns;
 };
 
 struct Font {
@@ -140,6 +151,24 @@ bool TrueTypeGlyph(TTF_Font* ttf, uint32_t codepoint, Glyph& glyph) {
     return true;
 }
 
+std::vector<Run> MaskRuns(const std::vector<uint8_t>& mask, int width, int height) {
+    std::vector<Run> runs;
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = mask.data() + size_t(y) * width;
+        for (int x = 0; x < width;) {
+            if (!row[x]) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end < width && row[end]) ++end;
+            runs.push_back(Run{y, x, end - x});
+            x = end;
+        }
+    }
+    return runs;
+}
+
 const Glyph& GlyphOf(Font& font, uint32_t codepoint) {
     auto cached = font.glyphs.find(codepoint);
     if (cached != font.glyphs.end()) return cached->second;
@@ -149,6 +178,8 @@ const Glyph& GlyphOf(Font& font, uint32_t codepoint) {
         BuiltinGlyph(codepoint, font.size, glyph);
     }
     Dilate(glyph, font.edgeSize);
+    glyph.bodyRuns = MaskRuns(glyph.body, glyph.width, glyph.height);
+    glyph.edgeRuns = MaskRuns(glyph.edge, glyph.width + 2 * font.edgeSize, glyph.height + 2 * font.edgeSize);
     return font.glyphs.emplace(codepoint, std::move(glyph)).first->second;
 }
 
@@ -171,14 +202,13 @@ std::vector<uint32_t> Codepoints(const std::string& text) {
     return out;
 }
 
-void PaintMask(int x, int y, int width, int height, const std::vector<uint8_t>& mask, uint32_t colour) {
-    int top = std::max(y, 0), bottom = std::min(y + height, FB_HEIGHT);
-    int left = std::max(x, 0), right = std::min(x + width, FB_WIDTH);
-    for (int screenY = top; screenY < bottom; ++screenY) {
-        const uint8_t* row = mask.data() + size_t(screenY - y) * width;
-        uint32_t* screen = framebuffer + screenY * FB_WIDTH;
-        for (int screenX = left; screenX < right; ++screenX)
-            if (row[screenX - x]) screen[screenX] = colour;
+void PaintRuns(int x, int y, const std::vector<Run>& runs, uint32_t colour) {
+    for (const Run& run : runs) {
+        int screenY = y + run.y;
+        if (screenY < 0 || screenY >= FB_HEIGHT) continue;
+        int left = std::max(x + run.x, 0), right = std::min(x + run.x + run.length, FB_WIDTH);
+        uint32_t* row = framebuffer + screenY * FB_WIDTH;
+        if (left < right) std::fill(row + left, row + right, colour);
     }
 }
 
@@ -195,10 +225,8 @@ void DrawLine(int x, int y, const std::string& text, uint32_t colour, Font& font
     int e = font.edgeSize;
     if (e > 0)
         for (auto [penX, glyph] : placed)
-            PaintMask(penX + glyph->left - e, y + glyph->top - e, glyph->width + 2 * e, glyph->height + 2 * e,
-                      glyph->edge, edgeColour & 0xFFFFFF);
-    for (auto [penX, glyph] : placed)
-        PaintMask(penX + glyph->left, y + glyph->top, glyph->width, glyph->height, glyph->body, colour & 0xFFFFFF);
+            PaintRuns(penX + glyph->left - e, y + glyph->top - e, glyph->edgeRuns, edgeColour & 0xFFFFFF);
+    for (auto [penX, glyph] : placed) PaintRuns(penX + glyph->left, y + glyph->top, glyph->bodyRuns, colour & 0xFFFFFF);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/core.h"
 #include "platform/headless.h"
@@ -34,7 +35,16 @@ int KitFillBox(int x1, int y1, int x2, int y2, uint32_t colour, int filled) {
     if (x1 >= x2 || y1 >= y2) return 0;
     colour &= 0xFFFFFF;
     if (filled) {
-        for (int y = std::max(y1, 0); y < std::min(y2, FB_HEIGHT); ++y) FillSpan(x1, x2, y, colour);
+        int top = std::max(y1, 0), bottom = std::min(y2, FB_HEIGHT);
+        int left = std::max(x1, 0), right = std::min(x2, FB_WIDTH);
+        if (top >= bottom || left >= right) return 0;
+        // One row is filled, the others copy it: the ground covers the whole
+        // screen every frame, and a block copy is several times faster than
+        // storing pixel by pixel.
+        FillSpan(left, right, top, colour);
+        const uint32_t* first = framebuffer + top * FB_WIDTH + left;
+        for (int y = top + 1; y < bottom; ++y)
+            std::memcpy(framebuffer + y * FB_WIDTH + left, first, size_t(right - left) * sizeof(uint32_t));
         return 0;
     }
     FillSpan(x1, x2, y1, colour);

@@ -7,9 +7,16 @@
 //   plain:        screen = (screen*(255-a)*255 + src*tint*a) / 255^2
 //   subtractive:  screen = max(0, screen - src*tint*a*parameter / 255^3)
 // Fully opaque pixels at full strength reduce to src*tint/255, looked up in
-// a table built once per draw.
+// a table built once per draw. With a tint of whole channels (each 0 or
+// 255, as the fighters use) at full strength the subtracted amount is
+// src*a/255 in the kept channels, which SSE2 works out four pixels at a
+// time as ((src*a + 128) + ((src*a + 128) >> 8)) >> 8, exact for bytes.
 #include <SDL.h>
 #include <SDL_image.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <cstring>
@@ -27,12 +34,20 @@ constexpr int MAX_IMAGE_SIDE = 4096;
 
 enum RowCoverage : uint8_t { ROW_EMPTY, ROW_OPAQUE, ROW_MIXED };
 
+// The columns [begin, end) of a row between its first and last visible
+// pixel; drawing skips the transparent margins of the figures.
+struct RowSpan {
+    int begin = 0;
+    int end = 0;
+};
+
 struct Image {
     int width = 0;
     int height = 0;
     std::vector<uint32_t> rgb;        // 0x00RRGGBB, so opaque rows copy straight in
     std::vector<uint8_t> alpha;       // straight, not premultiplied
     std::vector<uint8_t> rowCoverage; // one RowCoverage per row
+    std::vector<RowSpan> rowSpans;    // one per row
     std::string path;
 };
 
@@ -85,17 +100,24 @@ std::unique_ptr<Image> DecodePng(const char* path) {
     image->rgb.resize(size_t(argb->w) * argb->h);
     image->alpha.resize(image->rgb.size());
     image->rowCoverage.resize(argb->h);
+    image->rowSpans.resize(argb->h);
     for (int y = 0; y < argb->h; ++y) {
         auto row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
-        bool anyVisible = false, allOpaque = true;
+        bool allOpaque = true;
+        RowSpan span{argb->w, 0};
         for (int x = 0; x < argb->w; ++x) {
             uint8_t a = row[x] >> 24;
             image->rgb[size_t(y) * argb->w + x] = row[x] & 0xFFFFFF;
             image->alpha[size_t(y) * argb->w + x] = a;
-            anyVisible |= a != 0;
+            if (a != 0) {
+                span.begin = std::min(span.begin, x);
+                span.end = x + 1;
+            }
             allOpaque &= a == 255;
         }
+        bool anyVisible = span.end > 0;
         image->rowCoverage[y] = allOpaque ? ROW_OPAQUE : anyVisible ? ROW_MIXED : ROW_EMPTY;
+        image->rowSpans[y] = anyVisible ? span : RowSpan{};
     }
     SDL_FreeSurface(argb);
     return image;
@@ -106,11 +128,21 @@ constexpr int CHANNEL_SHIFT[3] = {16, 8, 0};
 
 struct BlendTables {
     uint8_t tinted[3][256];  // src*tint/255, rounded
+    // Set when every tint channel is 0 or 255 and the blend is at full
+    // strength: a pixel then subtracts src*a/255 in the channels of channelMask.
+    bool wholeChannels;
+    uint32_t channelMask;
 };
 
 void BuildTables(BlendTables& tables) {
     for (int c = 0; c < 3; ++c)
         for (int v = 0; v < 256; ++v) tables.tinted[c][v] = uint8_t((v * drawState.tint[c] + 127) / 255);
+    tables.wholeChannels = drawState.blendParameter == 255;
+    tables.channelMask = 0;
+    for (int c = 0; c < 3; ++c) {
+        tables.wholeChannels &= drawState.tint[c] == 0 || drawState.tint[c] == 255;
+        if (drawState.tint[c] == 255) tables.channelMask |= 0xFFu << CHANNEL_SHIFT[c];
+    }
 }
 
 uint32_t PlainPixel(uint32_t screen, uint32_t src, uint32_t a, const BlendTables& tables) {
@@ -141,6 +173,45 @@ uint32_t SubtractPixel(uint32_t screen, uint32_t src, uint32_t a, const BlendTab
     return out;
 }
 
+// Subtractive drawing of one row; four pixels at a time under a tint of
+// whole channels, SubtractPixel for the rest (the same results).
+void SubtractRow(uint32_t* screen, const uint32_t* rgb, const uint8_t* alpha, int count, int step,
+                 const BlendTables& tables) {
+    int i = 0;
+#if defined(__SSE2__)
+    if (tables.wholeChannels) {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i half = _mm_set1_epi16(128);
+        const __m128i mask = _mm_set1_epi32(int(tables.channelMask));
+        for (; i + 4 <= count; i += 4) {
+            // The four source pixels of screen[i..i+3], lowest address first.
+            const int first = step > 0 ? i : -i - 3;
+            uint32_t alphas;
+            std::memcpy(&alphas, alpha + first, sizeof alphas);
+            if (alphas == 0) continue;
+            __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rgb + first));
+            if (step < 0) {
+                src = _mm_shuffle_epi32(src, _MM_SHUFFLE(0, 1, 2, 3));
+                alphas = alphas >> 24 | (alphas >> 8 & 0xFF00) | (alphas << 8 & 0xFF0000) | alphas << 24;
+            }
+            // Each pixel's alpha in all four of its bytes.
+            __m128i a = _mm_cvtsi32_si128(int(alphas));
+            a = _mm_unpacklo_epi8(a, a);
+            a = _mm_unpacklo_epi16(a, a);
+            __m128i low = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(a, zero)), half);
+            __m128i high = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(a, zero)), half);
+            low = _mm_srli_epi16(_mm_add_epi16(low, _mm_srli_epi16(low, 8)), 8);
+            high = _mm_srli_epi16(_mm_add_epi16(high, _mm_srli_epi16(high, 8)), 8);
+            __m128i amount = _mm_and_si128(_mm_packus_epi16(low, high), mask);
+            __m128i* out = reinterpret_cast<__m128i*>(screen + i);
+            _mm_storeu_si128(out, _mm_subs_epu8(_mm_loadu_si128(out), amount));
+        }
+    }
+#endif
+    for (; i < count; ++i)
+        if (alpha[i * step] != 0) screen[i] = SubtractPixel(screen[i], rgb[i * step], alpha[i * step], tables);
+}
+
 template <uint32_t (*Blend)(uint32_t, uint32_t, uint32_t, const BlendTables&)>
 void BlendRow(uint32_t* screen, const uint32_t* rgb, const uint8_t* alpha, int count, int step,
               const BlendTables& tables) {
@@ -168,16 +239,24 @@ void DrawPicture(int x, int y, const Image& image, bool mirrored) {
     BuildTables(tables);
     bool untinted = drawState.tint[0] == 255 && drawState.tint[1] == 255 && drawState.tint[2] == 255;
     bool subtract = drawState.blendMode == BLEND_SUBTRACT;
-    auto rowDrawer = subtract ? BlendRow<SubtractPixel> : untinted ? CopyRow : BlendRow<PlainPixel>;
+    auto rowDrawer = subtract ? SubtractRow : untinted ? CopyRow : BlendRow<PlainPixel>;
 
-    int count = right - left;
-    int firstColumn = mirrored ? image.width - 1 - (left - x) : left - x;
+    // The picture's columns that land on the screen: [x + width - right,
+    // x + width - left) when mirrored, since column c then lands on x + width - 1 - c.
+    int shownBegin = mirrored ? x + image.width - right : left - x;
+    int shownEnd = mirrored ? x + image.width - left : right - x;
     int step = mirrored ? -1 : 1;
     for (int screenY = top; screenY < bottom; ++screenY) {
         int row = screenY - y;
         RowCoverage coverage = RowCoverage(image.rowCoverage[row]);
         if (coverage == ROW_EMPTY) continue;
-        uint32_t* screen = framebuffer + screenY * FB_WIDTH + left;
+        int begin = std::max(shownBegin, image.rowSpans[row].begin);
+        int end = std::min(shownEnd, image.rowSpans[row].end);
+        if (begin >= end) continue;
+        int count = end - begin;
+        int screenX = mirrored ? x + image.width - end : x + begin;
+        int firstColumn = mirrored ? end - 1 : begin;
+        uint32_t* screen = framebuffer + screenY * FB_WIDTH + screenX;
         size_t first = size_t(row) * image.width + firstColumn;
         if (coverage == ROW_OPAQUE && !mirrored && untinted && !subtract) {
             std::memcpy(screen, &image.rgb[first], count * sizeof(uint32_t));
