@@ -50,6 +50,8 @@ start_display() {
     done
     [[ -s "$number_file" ]] || fail "Xvfb gave no display number"
     export DISPLAY=":$(head -n1 "$number_file")"
+    # A desktop session's Wayland would otherwise win over the X display.
+    unset WAYLAND_DISPLAY
     say "display $DISPLAY, screen $1"
 }
 

@@ -35,9 +35,9 @@ play_in_a_window() {
     press d
     press Right
     see previews --at "$at" || fail "the cursors did not move to a character"
-    press w
-    see decided --at "$at" || fail "player 1 could not decide"
-    press Up
+    # A decided player's keys do nothing more, so these may be pressed again.
+    press_until w decided --at "$at"
+    press_until Up stages --at "$at"
     press_until d stage --at "$at" --stage "$data/image/background/hitogomi.png"
     press_until w battle --at "$at"
     battle_start=$last_shot

@@ -14,6 +14,7 @@ spares the test a program start per screenshot. CHECK is one of:
   select    the ground and the thirteen outlined grid cells
   previews  the select with a red preview for player 1 and a blue one for player 2
   decided   the select with player 1's name in player 1's colour
+  stages    the stage phase: no grid, the phase's label at the top left
   stage     the stage phase showing the stage picture given by --stage
   battle    the ground, both full hit-point bars, a red fighter on player 1's
             cells and a blue one on player 2's
@@ -47,6 +48,7 @@ P1_BAR_COLOUR = (0xFF, 0x80, 0x80)
 P2_BAR_COLOUR = (0x80, 0x80, 0xFF)
 P1_NAME_BOX = (50, 140, 450, 185)          # the select's name of player 1, font 40
 TIMER_BOX = (357, 90, 440, 135)            # the round timer's digits, font 40
+LABEL_BOX = (10, 85, 200, 105)             # the select's phase label, font 20
 
 ENOUGH_FIGURE = 400                        # pixels of a fighter's colour that make a figure
 
@@ -118,11 +120,16 @@ def grid_cells_found(pixels):
     return found
 
 
+def label_pixels(pixels):
+    return np.count_nonzero(black(box(pixels, LABEL_BOX)))
+
+
 def check_title(pixels):
     check_ground(pixels)
     share = white_share(pixels)
     expect(share >= 0.85, f"field only {share:.0%} white")
     expect(grid_cells_found(pixels) == 0, "a select grid is shown")
+    expect(label_pixels(pixels) == 0, "a label at the top left")
 
 
 def check_select(pixels):
@@ -145,9 +152,15 @@ def check_decided(pixels):
     expect(named >= 200, f"player 1's name not in its colour ({named} pixels)")
 
 
-def check_stage(pixels, picture):
+def check_stages(pixels):
     check_ground(pixels)
     expect(grid_cells_found(pixels) == 0, "the select grid is still shown")
+    expect(is_colour(box(pixels, P1_BAR), P1_BAR_COLOUR).mean() < 0.5, "hit-point bars are shown")
+    expect(label_pixels(pixels) >= 100, f"no label at the top left ({label_pixels(pixels)} black pixels)")
+
+
+def check_stage(pixels, picture):
+    check_stages(pixels)
     stage = np.asarray(Image.open(picture).convert("RGB"))
     field = box(pixels, (0, FIELD_TOP, WIDTH, FIELD_BOTTOM))
     same = np.all(field == stage, axis=-1).mean()
@@ -222,6 +235,7 @@ CHECKS = {
     "select": check_select,
     "previews": check_previews,
     "decided": check_decided,
+    "stages": check_stages,
     "battle": check_battle,
     "hit2": check_hit2,
 }
