@@ -10,7 +10,8 @@ read is "DISPLAY SHOT.png CHECK [options]": the screen of that X display is
 captured into SHOT.png and judged, and one verdict line is written back; this
 spares the test a program start per screenshot. CHECK is one of:
 
-  title     the ground (black bands, white field) and no select grid
+  title     the ground (black bands, white field), no select grid and no
+            select label
   select    the ground and the thirteen outlined grid cells
   previews  the select with a red preview for player 1 and a blue one for player 2
   decided   the select with player 1's name in player 1's colour
@@ -67,8 +68,8 @@ def box(pixels, area):
     return pixels[y1:y2, x1:x2]
 
 
-def is_colour(pixels, rgb, tolerance=0):
-    return np.all(np.abs(pixels.astype(int) - np.array(rgb)) <= tolerance, axis=-1)
+def is_colour(pixels, rgb):
+    return np.all(pixels == np.array(rgb, dtype=pixels.dtype), axis=-1)
 
 
 def black(pixels):
