@@ -77,12 +77,31 @@ bool PngHeaderAcceptable(SDL_RWops* file) {
     return width >= 1 && height >= 1 && width <= MAX_IMAGE_SIDE && height <= MAX_IMAGE_SIDE;
 }
 
+// SDL_image never tells libpng that a read ran past the end of the file:
+// libpng goes on with stale bytes, and a chunk whose length reaches past the
+// end can make it read the same chunk header for ever. So every chunk, up to
+// and including IEND, must lie inside the file before anything is decoded.
+bool ChunksInsideFile(SDL_RWops* file) {
+    const Sint64 size = SDL_RWsize(file);
+    Sint64 at = 8;  // after the signature
+    while (at + 12 <= size) {
+        uint8_t head[8];
+        if (SDL_RWseek(file, at, RW_SEEK_SET) != at || SDL_RWread(file, head, 1, sizeof head) != sizeof head)
+            return false;
+        const uint32_t length = uint32_t(head[0]) << 24 | uint32_t(head[1]) << 16 | uint32_t(head[2]) << 8 | head[3];
+        at += 12 + Sint64(length);
+        if (at > size) return false;
+        if (std::memcmp(head + 4, "IEND", 4) == 0) return SDL_RWseek(file, 0, RW_SEEK_SET) == 0;
+    }
+    return false;
+}
+
 std::unique_ptr<Image> DecodePng(const char* path) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return nullptr;
     SDL_RWops* file = SDL_RWFromFile(path, "rb");
     if (!file) return nullptr;
-    if (!PngHeaderAcceptable(file)) {
+    if (!PngHeaderAcceptable(file) || !ChunksInsideFile(file)) {
         SDL_RWclose(file);
         return nullptr;
     }
