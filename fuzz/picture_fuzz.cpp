@@ -1,0 +1,30 @@
+// libFuzzer target: any bytes as a picture file, loaded, drawn and released
+// through the headless kit, as the image bank and the scenes use it.
+#include <stdlib.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "fuzz/exercise.h"
+#include "platform/headless.h"
+#include "platform/kit.h"
+
+namespace {
+std::string inputPath;
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    char folder[] = "/tmp/drumash-fuzz-picture-XXXXXX";
+    fuzzing::Require(mkdtemp(folder) != nullptr, "a scratch folder");
+    inputPath = std::string(folder) + "/input.png";
+    KitUseHeadless();
+    fuzzing::Require(KitInit() == 0, "the headless kit starts");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzzing::WriteInput(inputPath, data, size);
+    fuzzing::ExercisePicture(inputPath);
+    return 0;
+}
