@@ -35,10 +35,13 @@ constexpr int MAX_IMAGE_SIDE = 4096;
 enum RowCoverage : uint8_t { ROW_EMPTY, ROW_OPAQUE, ROW_MIXED };
 
 // The columns [begin, end) of a row between its first and last visible
-// pixel; drawing skips the transparent margins of the figures.
+// pixel, and where column `begin` is kept. Only these columns are kept and
+// drawn: the figures are mostly transparent margin, and keeping less memory
+// makes the start-up faster.
 struct RowSpan {
     int begin = 0;
     int end = 0;
+    size_t kept = 0;
 };
 
 struct Image {
@@ -47,7 +50,7 @@ struct Image {
     std::vector<uint32_t> rgb;        // 0x00RRGGBB, so opaque rows copy straight in
     std::vector<uint8_t> alpha;       // straight, not premultiplied
     std::vector<uint8_t> rowCoverage; // one RowCoverage per row
-    std::vector<RowSpan> rowSpans;    // one per row
+    std::vector<RowSpan> rowSpans;    // one per row; rgb and alpha hold the spans one after another
     std::string path;
 };
 
@@ -96,6 +99,18 @@ bool ChunksInsideFile(SDL_RWops* file) {
     return false;
 }
 
+// Where a pixel's channels sit in a surface row, in bytes; alpha -1 for none.
+struct ByteLayout {
+    int bytesPerPixel, red, green, blue, alpha;
+};
+
+// SDL_image hands back straight RGBA and RGB pictures in these layouts,
+// which are read in place; anything else (palettes, grey, colour keys) is
+// converted to RGBA first. Skipping that copy for the game's own pictures
+// takes a good part off the start-up.
+constexpr ByteLayout RGBA_BYTES = {4, 0, 1, 2, 3};
+constexpr ByteLayout RGB_BYTES = {3, 0, 1, 2, -1};
+
 std::unique_ptr<Image> DecodePng(const char* path) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return nullptr;
@@ -108,26 +123,32 @@ std::unique_ptr<Image> DecodePng(const char* path) {
     SDL_Surface* decoded = IMG_LoadPNG_RW(file);
     SDL_RWclose(file);
     if (!decoded) return nullptr;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(decoded);
-    if (!argb) return nullptr;
+    ByteLayout layout = RGBA_BYTES;
+    SDL_Surface* surface = decoded;
+    if (decoded->format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(decoded)) {
+        layout = RGB_BYTES;
+    } else if (decoded->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_HasColorKey(decoded)) {
+        surface = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(decoded);
+        if (!surface) return nullptr;
+    }
 
     auto image = std::make_unique<Image>();
-    image->width = argb->w;
-    image->height = argb->h;
+    image->width = surface->w;
+    image->height = surface->h;
     image->path = path;
-    image->rgb.resize(size_t(argb->w) * argb->h);
-    image->alpha.resize(image->rgb.size());
-    image->rowCoverage.resize(argb->h);
-    image->rowSpans.resize(argb->h);
-    for (int y = 0; y < argb->h; ++y) {
-        auto row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+    image->rowCoverage.resize(surface->h);
+    image->rowSpans.resize(surface->h);
+    auto pixelAt = [&](int x, int y) {
+        return static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * layout.bytesPerPixel;
+    };
+    auto alphaAt = [&](int x, int y) { return layout.alpha < 0 ? uint8_t(255) : pixelAt(x, y)[layout.alpha]; };
+    size_t kept = 0;
+    for (int y = 0; y < surface->h; ++y) {
         bool allOpaque = true;
-        RowSpan span{argb->w, 0};
-        for (int x = 0; x < argb->w; ++x) {
-            uint8_t a = row[x] >> 24;
-            image->rgb[size_t(y) * argb->w + x] = row[x] & 0xFFFFFF;
-            image->alpha[size_t(y) * argb->w + x] = a;
+        RowSpan span{surface->w, 0, kept};
+        for (int x = 0; x < surface->w; ++x) {
+            uint8_t a = alphaAt(x, y);
             if (a != 0) {
                 span.begin = std::min(span.begin, x);
                 span.end = x + 1;
@@ -136,9 +157,21 @@ std::unique_ptr<Image> DecodePng(const char* path) {
         }
         bool anyVisible = span.end > 0;
         image->rowCoverage[y] = allOpaque ? ROW_OPAQUE : anyVisible ? ROW_MIXED : ROW_EMPTY;
-        image->rowSpans[y] = anyVisible ? span : RowSpan{};
+        image->rowSpans[y] = anyVisible ? span : RowSpan{0, 0, kept};
+        kept += size_t(image->rowSpans[y].end - image->rowSpans[y].begin);
     }
-    SDL_FreeSurface(argb);
+    image->rgb.resize(kept);
+    image->alpha.resize(kept);
+    for (int y = 0; y < surface->h; ++y) {
+        const RowSpan& span = image->rowSpans[y];
+        for (int x = span.begin; x < span.end; ++x) {
+            const uint8_t* pixel = pixelAt(x, y);
+            size_t at = span.kept + size_t(x - span.begin);
+            image->rgb[at] = uint32_t(pixel[layout.red]) << 16 | uint32_t(pixel[layout.green]) << 8 | pixel[layout.blue];
+            image->alpha[at] = alphaAt(x, y);
+        }
+    }
+    SDL_FreeSurface(surface);
     return image;
 }
 
@@ -269,14 +302,15 @@ void DrawPicture(int x, int y, const Image& image, bool mirrored) {
         int row = screenY - y;
         RowCoverage coverage = RowCoverage(image.rowCoverage[row]);
         if (coverage == ROW_EMPTY) continue;
-        int begin = std::max(shownBegin, image.rowSpans[row].begin);
-        int end = std::min(shownEnd, image.rowSpans[row].end);
+        const RowSpan& span = image.rowSpans[row];
+        int begin = std::max(shownBegin, span.begin);
+        int end = std::min(shownEnd, span.end);
         if (begin >= end) continue;
         int count = end - begin;
         int screenX = mirrored ? x + image.width - end : x + begin;
         int firstColumn = mirrored ? end - 1 : begin;
         uint32_t* screen = framebuffer + screenY * FB_WIDTH + screenX;
-        size_t first = size_t(row) * image.width + firstColumn;
+        size_t first = span.kept + size_t(firstColumn - span.begin);
         if (coverage == ROW_OPAQUE && !mirrored && untinted && !subtract) {
             std::memcpy(screen, &image.rgb[first], count * sizeof(uint32_t));
             continue;
