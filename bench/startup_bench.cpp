@@ -1,7 +1,7 @@
 // Start-up: from process start to the first presented frame of the real
 // game on the headless kit, against decoding the same PNG and WAV files and
 // nothing else: libpng straight into RGBA and the PCM samples of each WAV
-// read out of its data chunk. The kit's own loaders are timed as well. Each
+// read out of its data chunk, kept in memory as a game keeps what it loads. The kit's own loaders are timed as well. Each
 // measurement is a fresh process; the parent takes the clock before fork
 // and the child reports the moment of its first flip on the same
 // system-wide clock.
@@ -12,6 +12,8 @@
 #include <sys/wait.h>
 #include <png.h>
 #include <unistd.h>
+
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -25,7 +27,6 @@
 #include <string>
 #include <vector>
 
-#include "app/keyboard.h"
 #include "app/shell.h"
 #include "assets/fonts.h"
 #include "assets/image_bank.h"
@@ -46,37 +47,44 @@ double NowMs() {
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
+// Processor time of the whole process so far, every thread, from its fork on.
+double CpuMs() {
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 void Report(const char* name, double value) {
     std::printf("%s %.4f\n", name, value);
     std::fflush(stdout);
 }
 
-// The whole game as the replay tool runs it; the first flip is reported
-// and Escape ends the game on the next pass.
+// The whole game as the replay tool runs it, ended at its first flip.
 int FirstFrameChild() {
     Report("main", NowMs());
-    bool flipped = false;
-    KitSetFlipHook([&]() {
-        if (!flipped) Report("flip", NowMs());
-        flipped = true;
-    });
-    KitSetKeySource([&](uint8_t keys[256]) {
-        if (flipped) keys[KEY_ESCAPE] = 1;
+    Report("main_cpu", CpuMs());
+    KitSetFlipHook([]() {
+        double cpu = CpuMs();
+        Report("flip", NowMs());
+        Report("flip_cpu", cpu);
+        _exit(0);
     });
     KitUseHeadless();
     const char* args[] = {"drumash"};
     return RunGame(1, args, SEED);
 }
 
+using Decoded = std::vector<std::unique_ptr<uint8_t[]>>;
+
 // One PNG file into 8-bit RGBA, as libpng decodes it.
-bool DecodePngFile(const char* path) {
+bool DecodePngFile(const char* path, Decoded& kept) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&image, path)) return false;
     image.format = PNG_FORMAT_RGBA;
-    std::unique_ptr<png_byte[]> pixels(new png_byte[PNG_IMAGE_SIZE(image)]);
-    bool done = png_image_finish_read(&image, nullptr, pixels.get(), 0, nullptr);
+    kept.emplace_back(new uint8_t[PNG_IMAGE_SIZE(image)]);
+    bool done = png_image_finish_read(&image, nullptr, kept.back().get(), 0, nullptr);
     png_image_free(&image);
     return done;
 }
@@ -87,7 +95,7 @@ uint32_t LittleEndian32(const char* p) {
 }
 
 // The PCM samples of one WAV file, copied out of its data chunk.
-bool DecodeWavFile(const char* path) {
+bool DecodeWavFile(const char* path, Decoded& kept) {
     std::ifstream file(path, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) return false;
@@ -95,8 +103,8 @@ bool DecodeWavFile(const char* path) {
         uint32_t size = LittleEndian32(&bytes[at + 4]);
         if (bytes.compare(at, 4, "data") == 0) {
             size = std::min<uint32_t>(size, uint32_t(bytes.size() - at - 8));
-            std::unique_ptr<int16_t[]> samples(new int16_t[size / 2 + 1]);
-            std::memcpy(samples.get(), &bytes[at + 8], size);
+            kept.emplace_back(new uint8_t[size]);
+            std::memcpy(kept.back().get(), &bytes[at + 8], size);
             return true;
         }
         at += 8 + size + (size & 1);
@@ -106,15 +114,17 @@ bool DecodeWavFile(const char* path) {
 
 // The same picture and sound files with the plain decoders, nothing else timed.
 int RawDecodeChild() {
-    double start = NowMs();
+    double start = NowMs(), startCpu = CpuMs();
     int failures = 0;
-    for (const char* path : IMAGE_FILES) failures += !DecodePngFile(path);
-    for (const char* path : BG_FILES) failures += !DecodePngFile(path);
+    Decoded kept;
+    for (const char* path : IMAGE_FILES) failures += !DecodePngFile(path, kept);
+    for (const char* path : BG_FILES) failures += !DecodePngFile(path, kept);
     double pictures = NowMs();
-    for (const char* path : SOUND_FILES) failures += !DecodeWavFile(path);
-    double end = NowMs();
+    for (const char* path : SOUND_FILES) failures += !DecodeWavFile(path, kept);
+    double end = NowMs(), endCpu = CpuMs();
     if (failures) return 1;
     Report("decode", end - start);
+    Report("decode_cpu", endCpu - startCpu);
     Report("decode_png", pictures - start);
     Report("decode_wav", end - pictures);
     return 0;
@@ -124,14 +134,15 @@ int RawDecodeChild() {
 int KitDecodeChild() {
     KitUseHeadless();
     if (KitInit() != 0) return 1;
-    double start = NowMs();
+    double start = NowMs(), startCpu = CpuMs();
     for (const char* path : IMAGE_FILES) KitLoadImage(path, 0);
     for (const char* path : BG_FILES) KitLoadImage(path, 0);
     double pictures = NowMs();
     KitSetSoundLoadMode(LOAD_DECODED);
     for (const char* path : SOUND_FILES) KitLoadSound(path, PLAYBACK_BUFFERS, NEW_HANDLE);
-    double end = NowMs();
+    double end = NowMs(), endCpu = CpuMs();
     Report("kit_decode", end - start);
+    Report("kit_decode_cpu", endCpu - startCpu);
     Report("kit_decode_png", pictures - start);
     Report("kit_decode_wav", end - pictures);
     KitEnd();
