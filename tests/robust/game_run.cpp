@@ -1,0 +1,117 @@
+#include "game_run.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <stdexcept>
+
+#include "app/keyboard.h"
+#include "app/shell.h"
+#include "assets/fonts.h"
+#include "assets/image_bank.h"
+#include "assets/sound_bank.h"
+#include "platform/headless.h"
+#include "scenes/battle.h"
+#include "scenes/select.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int TITLE_PASSES = 40;  // long enough for the title's words to show (frames 30..89 of 90)
+constexpr int FIELD_TOP = 75;     // the white field between the black bands
+constexpr int FIELD_BOTTOM = 525;
+constexpr uint32_t WHITE = 0xFFFFFF;
+// In the fight, a press every fourth frame in turn: steps, attacks, both players.
+constexpr int FIGHT_KEYS[] = {KEY_D, KEY_LEFT, KEY_S, KEY_UP, KEY_W, KEY_DOWN, KEY_A, KEY_RIGHT};
+
+AssetHandles ReadHandles() {
+    AssetHandles h;
+    h.images.assign(IMAGE_BANK.begin(), IMAGE_BANK.end());
+    h.backgrounds.assign(BG_IMAGES.begin(), BG_IMAGES.end());
+    h.sounds.assign(SOUND_BANK.begin(), SOUND_BANK.end());
+    h.tracks.assign(BGM_LIST.begin(), BGM_LIST.end());
+    h.bgmCount = bgmCount;
+    h.fonts = {font16, font20, font40, font80};
+    return h;
+}
+
+int NonWhiteFieldPixels() {
+    const uint32_t* pixels = KitFramebuffer();
+    int count = 0;
+    for (int i = FIELD_TOP * 800; i < FIELD_BOTTOM * 800; ++i) count += (pixels[i] & 0xFFFFFF) != WHITE;
+    return count;
+}
+
+}  // namespace
+
+DataCopy::DataCopy() {
+    char name[] = "/tmp/drumash-robust-XXXXXX";
+    if (!mkdtemp(name)) throw std::runtime_error("no temporary folder");
+    root_ = name;
+    path_ = root_ / "data";
+    fs::copy(fs::path(DRUMASH_SOURCE_DIR) / "data", path_, fs::copy_options::recursive);
+}
+
+DataCopy::~DataCopy() {
+    std::error_code error;
+    // Damaged fixtures may have taken every permission away.
+    for (auto it = fs::recursive_directory_iterator(root_, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error))
+        fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, error);
+    fs::remove_all(root_, error);
+}
+
+GameRun RunScriptedGame(const fs::path& data, EndIn end, int battleFrames) {
+    GameRun run;
+    const fs::path home = fs::current_path();
+    fs::current_path(data);
+
+    int pass = 0;
+    int battlePass = 0;
+    bool first = true;
+    KitUseHeadless();
+    KitSetKeySource([&](uint8_t keys[256]) {
+        ++pass;
+        const bool fresh = pass % 2 == 1;  // menu keys go down every other pass
+        switch (scene) {
+        case SCENE_TITLE:
+            if (end == EndIn::Title && pass > TITLE_PASSES) keys[KEY_ESCAPE] = 1;
+            else if (fresh && pass > TITLE_PASSES) keys[KEY_W] = 1;
+            break;
+        case SCENE_SELECT:
+            if (end == EndIn::Select && SELECT_MENU->phase == SELECT_PHASE_STAGE) keys[KEY_ESCAPE] = 1;
+            else if (fresh) keys[KEY_W] = keys[KEY_UP] = 1;
+            break;
+        case SCENE_BATTLE:
+            if (++battlePass > battleFrames) keys[KEY_ESCAPE] = 1;
+            else if (battlePass % 4 == 0) keys[FIGHT_KEYS[(battlePass / 4) % 8]] = 1;
+            break;
+        }
+    });
+    KitSetFlipHook([&] {
+        if (first) run.held = ReadHandles();
+        first = false;
+        switch (scene) {
+        case SCENE_TITLE:
+            ++run.titleFrames;
+            run.textPixels = std::max(run.textPixels, NonWhiteFieldPixels());
+            break;
+        case SCENE_SELECT: ++run.selectFrames; break;
+        case SCENE_BATTLE:
+            ++run.battleFrames;
+            run.furthestPhase = std::max(run.furthestPhase, BATTLE->phase);
+            break;
+        }
+    });
+
+    const char* argv[] = {"drumash"};
+    testing::internal::CaptureStderr();
+    run.status = RunGame(1, argv, 1u);
+    run.errors = testing::internal::GetCapturedStderr();
+    run.afterwards = ReadHandles();
+    KitSetKeySource(nullptr);
+    KitSetFlipHook(nullptr);
+    fs::current_path(home);
+    return run;
+}
