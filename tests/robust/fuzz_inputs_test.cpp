@@ -1,0 +1,92 @@
+// Every input kept for the fuzz targets, the crashes and hangs they once
+// found (fuzz/regressions) and their seeds (fuzz/corpus), replayed through
+// the same code the targets run.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "fuzz/exercise.h"
+#include "platform/headless.h"
+#include "platform/kit.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<uint8_t> ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+// The files kept for one target, seeds and regressions together.
+std::vector<fs::path> Inputs(const char* target) {
+    std::vector<fs::path> files;
+    for (const char* kind : {"corpus", "regressions"}) {
+        const fs::path folder = fs::path(DRUMASH_SOURCE_DIR) / "fuzz" / kind / target;
+        if (!fs::is_directory(folder)) continue;
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.is_regular_file()) files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+class KeptInputs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char name[] = "/tmp/drumash-fuzz-inputs-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        scratch = name;
+        KitUseHeadless();
+        ASSERT_EQ(KitInit(), 0);
+    }
+    void TearDown() override {
+        KitEnd();
+        fs::remove_all(scratch);
+    }
+    fs::path scratch;
+};
+
+TEST_F(KeptInputs, ScriptsParseOrFailWithALine) {
+    const std::vector<fs::path> files = Inputs("script");
+    ASSERT_FALSE(files.empty());
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.string());
+        const std::vector<uint8_t> bytes = ReadBytes(file);
+        fuzzing::ExerciseScript(bytes.data(), bytes.size());
+    }
+}
+
+// Seeds are good pictures; every regression is a file the kit must refuse.
+TEST_F(KeptInputs, PicturesLoadDrawAndReleaseOrAreRefused) {
+    const std::vector<fs::path> files = Inputs("picture");
+    ASSERT_FALSE(files.empty());
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.string());
+        const int handle = fuzzing::ExercisePicture(file.string());
+        const bool seed = file.parent_path().parent_path().filename() == "corpus";
+        EXPECT_EQ(handle != -1, seed);
+    }
+}
+
+TEST_F(KeptInputs, SoundsLoadPlayAndReleaseEveryWay) {
+    const std::vector<fs::path> files = Inputs("sound");
+    ASSERT_FALSE(files.empty());
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.string());
+        const std::vector<uint8_t> bytes = ReadBytes(file);
+        fuzzing::ExerciseSoundBytes(scratch.string(), bytes.data(), bytes.size());
+    }
+    // The seeds are good sounds: each loads the way the game loads its kind.
+    for (const char* seed : {"tone-8bit.wav", "tone-stereo.wav"})
+        EXPECT_NE(fuzzing::ExerciseSound(DRUMASH_SOURCE_DIR "/fuzz/corpus/sound/" + std::string(seed), 0), -1) << seed;
+    for (const char* seed : {"tone.mp3", "tone.ogg"})
+        EXPECT_NE(fuzzing::ExerciseSound(DRUMASH_SOURCE_DIR "/fuzz/corpus/sound/" + std::string(seed), 3), -1) << seed;
+}
+
+}  // namespace
