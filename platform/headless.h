@@ -14,6 +14,13 @@ void KitUseHeadless();
 void KitSetKeySource(std::function<void(uint8_t keys[256])> source);
 // Called after every KitFlip (both backends), once the frame is complete.
 void KitSetFlipHook(std::function<void()> hook);
+// Called first thing in every KitProcessMessages (both backends): right
+// after the main loop's pacing wait, the moment the next pass is paced from.
+void KitSetMessageHook(std::function<void()> hook);
+// Makes the next KitProcessMessages return -1 (both backends), as a closed
+// window does, so that a tool or benchmark can end the game from a hook.
+// KitInit clears the request.
+void KitRequestQuit();
 // The virtual clock: KitNowMs advances it by 1 ms per reading, KitWaitMs by
 // the time waited. Setting it lets tests start near the 2^31 wrap.
 void KitSetVirtualClock(int ms);

@@ -17,12 +17,18 @@ static bool headlessChosen = false;
 static bool started = false;
 static VideoSettings videoSettings;
 static std::function<void()> flipHook;
+static std::function<void()> messageHook;
+static bool quitRequested = false;
 
 void KitUseHeadless() { headlessChosen = true; }
 
 bool KitIsHeadless() { return headlessChosen; }
 
 void KitSetFlipHook(std::function<void()> hook) { flipHook = std::move(hook); }
+
+void KitSetMessageHook(std::function<void()> hook) { messageHook = std::move(hook); }
+
+void KitRequestQuit() { quitRequested = true; }
 
 // Called by the shell before KitInit. There is no log file to switch off.
 int KitSetLogOutput(int /*on*/) { return 0; }
@@ -53,6 +59,7 @@ static int FailStart(const char* what, const char* why) {
 // Called once by the shell at start-up (and again by tests after KitEnd).
 int KitInit() {
     if (started) return FailStart("cannot start the kit", "it is already running");
+    quitRequested = false;
     ResetFramebuffer();
     if (!headlessChosen && !VideoStart(videoSettings)) return -1;
     if (TTF_Init() != 0) {
@@ -81,6 +88,7 @@ int KitEnd() {
     if (headlessChosen) {
         headlessChosen = false;
         flipHook = nullptr;
+        messageHook = nullptr;
         ResetKeySource();
         ResetVirtualClock();
     }
@@ -99,6 +107,8 @@ int KitSetDrawTargetBack() { return 0; }
 
 // Called once before the first frame and at the end of every frame.
 int KitProcessMessages() {
+    if (messageHook) messageHook();
+    if (quitRequested) return -1;
     if (headlessChosen) return 0;
     return VideoQuitRequested() ? -1 : 0;
 }
