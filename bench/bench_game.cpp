@@ -19,15 +19,21 @@ constexpr int BAND = 75;
 
 }  // namespace
 
-bool StartHeadlessGame(uint32_t seed) {
-    KitUseHeadless();
+bool StartBenchGame(Backend backend, uint32_t seed) {
+    if (backend == Backend::HEADLESS) {
+        KitUseHeadless();
+    } else {
+        KitSetGraphMode(SCREEN_W, SCREEN_H, 32, 60);
+        KitSetWindowed(1);
+        KitSetWindowTitle(WINDOW_TITLE);
+    }
     if (KitInit() != 0) return false;
     KitSetKeySource([](uint8_t keys[256]) { std::memcpy(keys, heldKeys, sizeof heldKeys); });
     InitGlobals(seed);
     return true;
 }
 
-void StopHeadlessGame() {
+void StopBenchGame() {
     FreeGlobals();
     KitEnd();
 }

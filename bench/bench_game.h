@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <initializer_list>
 
-// Starts the headless kit and loads every asset from the working folder
-// (bench/run starts the benchmarks in data/). Returns false when the kit fails.
-bool StartHeadlessGame(uint32_t seed);
-void StopHeadlessGame();
+// Starts the kit, headless or with an 800x600 window on the SDL backend,
+// and loads every asset from the working folder (bench/run starts the
+// benchmarks in data/). Returns false when the kit fails.
+enum class Backend { HEADLESS, WINDOW };
+bool StartBenchGame(Backend backend, uint32_t seed);
+void StopBenchGame();
 
-// The keys down in every following keyboard snapshot.
+// The keys down in every following keyboard snapshot (headless only).
 void HoldBenchKeys(std::initializer_list<int> keys);
 
 // The ground the main loop paints under every scene.

@@ -142,12 +142,12 @@ BENCHMARK(BM_MatchLogic)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    if (!StartHeadlessGame(SEED)) {
+    if (!StartBenchGame(Backend::HEADLESS, SEED)) {
         std::fprintf(stderr, "the headless kit could not start\n");
         return 1;
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    StopHeadlessGame();
+    StopBenchGame();
     return 0;
 }

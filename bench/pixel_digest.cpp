@@ -158,12 +158,12 @@ void Screens() {
 }  // namespace
 
 int main() {
-    if (!StartHeadlessGame(5489)) return 1;
+    if (!StartBenchGame(Backend::HEADLESS, 5489)) return 1;
     Pictures();
     Boxes();
     Texts();
     Screens();
     Matches();
-    StopHeadlessGame();
+    StopBenchGame();
     return 0;
 }

@@ -10,6 +10,12 @@ if(DRUMASH_BENCH)
   add_executable(drumash-bench-frame ${BENCH_DIR}/frame_bench.cpp)
   target_link_libraries(drumash-bench-frame PRIVATE bench_game benchmark::benchmark)
 
+  add_executable(drumash-bench-present ${BENCH_DIR}/present_bench.cpp)
+  target_link_libraries(drumash-bench-present PRIVATE bench_game benchmark::benchmark)
+
+  add_executable(drumash-bench-pacing ${BENCH_DIR}/pacing_bench.cpp)
+  target_link_libraries(drumash-bench-pacing PRIVATE drumash_core)
+
   add_executable(drumash-bench-digest ${BENCH_DIR}/pixel_digest.cpp)
   target_link_libraries(drumash-bench-digest PRIVATE bench_game)
 

@@ -1,0 +1,36 @@
+// Presenting a frame on the SDL backend: KitFlip uploads the framebuffer
+// into the window's texture and presents it. Needs a display; bench/run
+// gives it Xvfb and SDL's software renderer.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include "app/keyboard.h"
+#include "bench/bench_game.h"
+#include "platform/kit.h"
+#include "scenes/battle.h"
+#include "scenes/battle_screen.h"
+
+namespace {
+
+void BM_PresentFrame(benchmark::State& state) {
+    PoseBusyBattle();
+    PaintBenchGround();
+    DrawBattle();
+    for (auto _ : state) KitFlip();
+}
+BENCHMARK(BM_PresentFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (!StartBenchGame(Backend::WINDOW, 5489)) {
+        std::fprintf(stderr, "the SDL kit could not start (no display?)\n");
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    StopBenchGame();
+    return 0;
+}
