@@ -28,6 +28,10 @@ for _ in $(seq 200); do [[ -s "$work/display" ]] && break; sleep 0.05; done
 export DISPLAY=":$(head -n1 "$work/display")"
 unset WAYLAND_DISPLAY
 
+# Under AddressSanitizer, the X11 and D-Bus libraries that SDL loads keep
+# memory to the end (some from modules already unloaded, which cannot be
+# named in a suppression): leaks are checked on the headless runs instead.
+[[ -n "${ASAN_OPTIONS:-}" ]] && export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
 (cd "$data" && exec "$binary" -window) >"$work/game.log" 2>&1 &
 game_pid=$!
 window=
