@@ -27,6 +27,8 @@ for _ in $(seq 200); do [[ -s "$work/display" ]] && break; sleep 0.05; done
 [[ -s "$work/display" ]] || fail "Xvfb gave no display"
 export DISPLAY=":$(head -n1 "$work/display")"
 unset WAYLAND_DISPLAY
+# On a busy machine the display may not take clients at once.
+for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
 
 # Under AddressSanitizer, the X11 and D-Bus libraries that SDL loads keep
 # memory to the end (some from modules already unloaded, which cannot be
