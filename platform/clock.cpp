@@ -16,14 +16,21 @@ void KitSetVirtualClock(int ms) { virtualMs = uint32_t(ms) & CLOCK_MASK; }
 void ResetVirtualClock() { virtualMs = 0; }
 
 // Called by the main loop's pacing, again and again while it waits; every
-// headless reading lets 1 ms pass, so the pacing loop always ends.
+// headless reading lets 1 ms pass, so the pacing loop always ends. On SDL
+// it counts whole milliseconds of the performance counter (since boot):
+// SDL_GetTicks64 rounds up for part of every second, so once a second one
+// of its milliseconds lasts a fraction of one and pacing falls short of
+// 17 ms.
 int KitNowMs() {
     if (KitIsHeadless()) {
         int now = int(virtualMs);
         virtualMs = (virtualMs + 1) & CLOCK_MASK;
         return now;
     }
-    return int(SDL_GetTicks64() & CLOCK_MASK);
+    uint64_t counter = SDL_GetPerformanceCounter();
+    uint64_t frequency = SDL_GetPerformanceFrequency();
+    uint64_t ms = counter / frequency * 1000 + counter % frequency * 1000 / frequency;
+    return int(ms & CLOCK_MASK);
 }
 
 // Called by the main loop once per frame with 1. Busy-waits on purpose: a
