@@ -73,19 +73,26 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // A gap short by more than the clock's granularity that does not follow
+    // an overrun has no explanation but a pacing fault.
     std::vector<double> gaps;
     int kitMin = INT32_MAX;
+    long unexplained = 0;
+    double steadyMin = 1e9;  // the shortest gap that does not follow an overrun
     for (size_t i = 1; i < starts.size(); ++i) {
         gaps.push_back(starts[i] - starts[i - 1]);
         kitMin = std::min(kitMin, (kitStarts[i] - kitStarts[i - 1]) & 0x7FFFFFFF);
+        bool afterOverrun = gaps.size() >= 2 && gaps[gaps.size() - 2] > 17.1;
+        if (gaps.back() < 16.9 && !afterOverrun) ++unexplained;
+        if (!afterOverrun) steadyMin = std::min(steadyMin, gaps.back());
     }
     std::sort(gaps.begin(), gaps.end());
     auto count = [&](auto test) { return long(std::count_if(gaps.begin(), gaps.end(), test)); };
     std::printf("{\"passes\": %d, \"min\": %.3f, \"median\": %.3f, \"p99\": %.3f, \"max\": %.3f, "
-                "\"below_17\": %ld, \"below_16_9\": %ld, \"above_18\": %ld, \"kit_clock_min\": %d, "
-                "\"cpu_per_pass\": %.3f}\n",
+                "\"below_17\": %ld, \"below_16_9\": %ld, \"short_not_after_overrun\": %ld, \"min_not_after_overrun\": %.3f, \"above_18\": %ld, "
+                "\"kit_clock_min\": %d, \"cpu_per_pass\": %.3f}\n",
                 passes, gaps.front(), Quantile(gaps, 0.5), Quantile(gaps, 0.99), gaps.back(),
                 count([](double gap) { return gap < 17.0; }), count([](double gap) { return gap < 16.9; }),
-                count([](double gap) { return gap > 18.0; }), kitMin, (cpuLast - cpuFirst) / passes);
+                unexplained, steadyMin, count([](double gap) { return gap > 18.0; }), kitMin, (cpuLast - cpuFirst) / passes);
     return 0;
 }

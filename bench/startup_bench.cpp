@@ -63,6 +63,12 @@ void Report(const char* name, double value) {
 int FirstFrameChild() {
     Report("main", NowMs());
     Report("main_cpu", CpuMs());
+    // The first KitProcessMessages comes once every global is created.
+    KitSetMessageHook([]() {
+        static bool first = true;
+        if (first) Report("ready", NowMs());
+        first = false;
+    });
     KitSetFlipHook([]() {
         double cpu = CpuMs();
         Report("flip", NowMs());
@@ -177,7 +183,7 @@ int PhasesChild() {
 }
 
 // Runs this program again in `mode` and returns its reports; the moments
-// "main" and "flip" become times since just before the fork.
+// "main", "ready" and "flip" become times since just before the fork.
 std::map<std::string, double> RunChild(const char* self, const char* mode) {
     int out[2];
     if (pipe(out) != 0) std::exit(1);
@@ -208,6 +214,7 @@ std::map<std::string, double> RunChild(const char* self, const char* mode) {
     }
     if (values.count("main")) values["main"] -= start;
     if (values.count("flip")) values["flip"] -= start;
+    if (values.count("ready")) values["ready"] -= start;
     return values;
 }
 
