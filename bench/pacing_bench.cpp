@@ -6,9 +6,9 @@
 // so two flips can be much closer together than the starts of their passes.
 //
 // The pacing counts on the kit's 1 ms clock, so on a finer clock a gap may
-// fall short of 17 ms by up to 1 ms: after a pass that ran long the loop
-// leaves its wait anywhere within a millisecond, and the next wait counts
-// from that millisecond's start. Both clocks are reported.
+// fall short of 17 ms by up to 1 ms: after a pass that started late the
+// loop leaves its wait anywhere within a millisecond, and the next wait
+// counts from that millisecond's start. Both clocks are reported.
 //
 //   drumash-bench-pacing [PASSES]    prints one JSON object (ms)
 //
@@ -73,26 +73,31 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // A gap short by more than the clock's granularity that does not follow
-    // an overrun has no explanation but a pacing fault.
+    // Within JITTER of 17 ms counts as on time. A gap can only be short
+    // after a late start, and by no more than that start was late: the pair
+    // still adds up to 34 ms. The first pass starts from a clock reading
+    // taken anywhere within a millisecond, like a late one, so the first gap
+    // may be short by up to 1 ms. A short gap that breaks this is a fault.
+    constexpr double JITTER = 0.05;
     std::vector<double> gaps;
     int kitMin = INT32_MAX;
-    long unexplained = 0;
-    double steadyMin = 1e9;  // the shortest gap that does not follow an overrun
+    long late = 0, short_ = 0, unexplained = 0;
     for (size_t i = 1; i < starts.size(); ++i) {
-        gaps.push_back(starts[i] - starts[i - 1]);
+        double gap = starts[i] - starts[i - 1];
         kitMin = std::min(kitMin, (kitStarts[i] - kitStarts[i - 1]) & 0x7FFFFFFF);
-        bool afterOverrun = gaps.size() >= 2 && gaps[gaps.size() - 2] > 17.1;
-        if (gaps.back() < 16.9 && !afterOverrun) ++unexplained;
-        if (!afterOverrun) steadyMin = std::min(steadyMin, gaps.back());
+        late += gap > 17.0 + JITTER;
+        if (gap < 17.0 - JITTER) {
+            ++short_;
+            double allowed = gaps.empty() ? 16.0 : 34.0 - gaps.back();
+            if (gap < allowed - JITTER) ++unexplained;
+        }
+        gaps.push_back(gap);
     }
     std::sort(gaps.begin(), gaps.end());
-    auto count = [&](auto test) { return long(std::count_if(gaps.begin(), gaps.end(), test)); };
     std::printf("{\"passes\": %d, \"min\": %.3f, \"median\": %.3f, \"p99\": %.3f, \"max\": %.3f, "
-                "\"below_17\": %ld, \"below_16_9\": %ld, \"short_not_after_overrun\": %ld, \"min_not_after_overrun\": %.3f, \"above_18\": %ld, "
-                "\"kit_clock_min\": %d, \"cpu_per_pass\": %.3f}\n",
-                passes, gaps.front(), Quantile(gaps, 0.5), Quantile(gaps, 0.99), gaps.back(),
-                count([](double gap) { return gap < 17.0; }), count([](double gap) { return gap < 16.9; }),
-                unexplained, steadyMin, count([](double gap) { return gap > 18.0; }), kitMin, (cpuLast - cpuFirst) / passes);
+                "\"late\": %ld, \"short\": %ld, \"short_unexplained\": %ld, \"kit_clock_min\": %d, "
+                "\"cpu_per_pass\": %.3f}\n",
+                passes, gaps.front(), Quantile(gaps, 0.5), Quantile(gaps, 0.99), gaps.back(), late, short_,
+                unexplained, kitMin, (cpuLast - cpuFirst) / passes);
     return 0;
 }

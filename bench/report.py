@@ -92,6 +92,8 @@ row("Baseline: decoding the same PNG and WAV files (libpng, PCM)",
     f"{start['decode']:.0f} ms wall, {start['decode_cpu']:.0f} ms cpu → ratio {ratio:.2f} wall, {cpu_ratio:.2f} cpu")
 row("  of which: process start and dynamic linking (before main)",
     f"{start['main']:.0f} ms wall, {start['main_cpu']:.0f} ms cpu")
+row("  of which: main() to every global created / to the first flip",
+    f"{start['ready'] - start['main']:.0f} ms / {start['flip'] - start['main']:.0f} ms wall")
 row("  of which: KitInit / pictures / fonts / music list / sounds",
     " / ".join(f"{start['phase_' + p]:.1f}" for p in ("kit_init", "pictures", "fonts", "music", "sounds")) + " ms wall")
 row("  the kit's own loaders on the same files",
@@ -107,9 +109,10 @@ row(f"Peak resident memory, whole match, SDL backend under Xvfb ({status})", f"{
 pacing = read_json("pacing.json")
 row(f"Pacing, SDL backend, {pacing['passes']} passes: gap between pass starts",
     f"min {pacing['min']:.3f}, median {pacing['median']:.3f}, p99 {pacing['p99']:.3f}, max {pacing['max']:.3f} ms",
-    "never < 17 ms", check(pacing["kit_clock_min"] >= 17) + " on the kit's clock")
-row("  gaps under 17.000 / under 16.9 / over 18 ms (fine clock)",
-    f"{pacing['below_17']} / {pacing['below_16_9']} / {pacing['above_18']}; shortest on the kit's 1 ms clock: {pacing['kit_clock_min']} ms")
+    "never < 17 ms", check(pacing["kit_clock_min"] >= 17 and pacing["short_unexplained"] == 0))
+row("  shortest gap on the kit's own 1 ms clock", f"{pacing['kit_clock_min']} ms")
+row("  late starts / short gaps after them / short gaps with no late start before",
+    f"{pacing['late']} / {pacing['short']} / {pacing['short_unexplained']} (±0.05 ms is on time)")
 row("  processor time per pass (the pacing busy-waits by design)", f"{pacing['cpu_per_pass']:.2f} ms")
 
 cpu_model = next((l.split(":", 1)[1].strip() for l in open("/proc/cpuinfo") if l.startswith("model name")), "?")
