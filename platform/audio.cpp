@@ -205,6 +205,9 @@ int KitLoadSound(const char* path, int buffers, int)
 // the handle use the new level.
 int KitSetSoundVolume(int volume, int handle)
 {
+    if (handle == -1)
+        return -1;
+    RecordSoundCall("SetSoundVolume", {volume, handle}, handle);
     Sound* sound = FindSound(handle);
     if (!sound)
         return -1;

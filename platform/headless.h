@@ -38,7 +38,7 @@ struct KitCall {
     std::vector<int64_t> args;
     std::string text;
 };
-// Audio calls (PlaySound, StopSound) on handles other than -1 are always
+// Audio calls (SetSoundVolume, PlaySound, StopSound) on handles other than -1 are always
 // recorded in headless mode; drawing calls (FillBox, DrawImage,
 // DrawImageMirrored, SetBlend, SetTint, DrawText, DrawString) only while
 // recording is on, exactly as made, -1 handles included. Works on both

@@ -111,6 +111,7 @@ TEST_F(Bgm, BattleMusicIsNeverTheMenuTrack) {
     if (!WriteTracks("t", 4, "mp3")) GTEST_SKIP() << "lame is not installed";
     ScanBgm();
     ASSERT_EQ(bgmCount, 4);
+    KitTakeRecordedCalls();  // the volume settings of the load
     bool played[4] = {};
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         RandSeed(seed);
@@ -132,6 +133,7 @@ TEST_F(Bgm, OneTrackPlaysNoBattleMusicTwoTracksAlwaysTheSecond) {
     if (!WriteTracks("t", 1, "mp3")) GTEST_SKIP() << "lame is not installed";
     ScanBgm();
     ASSERT_EQ(bgmCount, 1);
+    KitTakeRecordedCalls();  // the volume settings of the load
     RandSeed(3);
     const uint32_t firstOutput = RandNext();
     RandSeed(3);
@@ -143,6 +145,7 @@ TEST_F(Bgm, OneTrackPlaysNoBattleMusicTwoTracksAlwaysTheSecond) {
     WriteTracks("t", 2, "mp3");
     ScanBgm();
     ASSERT_EQ(bgmCount, 2);
+    KitTakeRecordedCalls();
     for (int i = 0; i < 20; ++i) {
         PlayRandomBgm();
         const std::vector<KitCall> calls = KitTakeRecordedCalls();
@@ -157,6 +160,7 @@ TEST_F(Bgm, ReleaseGivesEveryTrackBackAndEmptiesTheList) {
     ScanBgm();
     const auto list = BGM_LIST;
     ReleaseBgm();
+    KitTakeRecordedCalls();  // the load's volume settings and the release
     EXPECT_EQ(bgmCount, 0);
     for (int32_t entry : BGM_LIST) EXPECT_EQ(entry, -1);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(KitDeleteHandle(list[i], 0), -1) << "already released: entry " << i;

@@ -36,10 +36,28 @@ TEST_F(RealData, EveryPictureLoads) {
     ReleaseBackgrounds();
 }
 
-TEST_F(RealData, EverySoundLoads) {
+// Volume of each slot on the kit's 0..255 scale; voices keep the full volume they load with.
+int ExpectedVolume(int slot) {
+    if (slot >= SE_STEP) return 12;
+    if (slot >= SE_JAKU_PUNCH) return 64;
+    return -1;  // never set
+}
+
+std::vector<int64_t> VolumeSetFor(const std::vector<KitCall>& calls, int32_t handle) {
+    std::vector<int64_t> volumes;
+    for (const KitCall& call : calls)
+        if (call.op == "SetSoundVolume" && call.args.at(1) == handle) volumes.push_back(call.args.at(0));
+    return volumes;
+}
+
+TEST_F(RealData, EverySoundLoadsAtItsVolume) {
     LoadSoundBank();
+    const std::vector<KitCall> calls = KitTakeRecordedCalls();
     for (int slot = 0; slot < SOUND_FILE_COUNT; ++slot) {
         EXPECT_NE(SOUND_BANK[slot], -1) << SOUND_FILES[slot];
+        const std::vector<int64_t> expected =
+            ExpectedVolume(slot) < 0 ? std::vector<int64_t>{} : std::vector<int64_t>{ExpectedVolume(slot)};
+        EXPECT_EQ(VolumeSetFor(calls, SOUND_BANK[slot]), expected) << SOUND_FILES[slot];
     }
     ReleaseSoundBank();
 }
@@ -55,7 +73,11 @@ TEST_F(RealData, MenuAndBattleMusicLoadInListingOrder) {
     ScanBgm();
     EXPECT_GE(bgmCount, 2) << "menu music and at least one battle track ship with the game";
     ASSERT_EQ(bgmCount, int32_t(expected.size()));
-    for (int i = 0; i < bgmCount; ++i) EXPECT_NE(BGM_LIST[i], -1) << expected[i];
+    const std::vector<KitCall> loading = KitTakeRecordedCalls();
+    for (int i = 0; i < bgmCount; ++i) {
+        EXPECT_NE(BGM_LIST[i], -1) << expected[i];
+        EXPECT_EQ(VolumeSetFor(loading, BGM_LIST[i]), std::vector<int64_t>{12}) << expected[i];
+    }
     StopAllBgm();
     std::vector<std::string> stopped;
     for (const KitCall& call : KitTakeRecordedCalls()) stopped.push_back(call.text);

@@ -54,6 +54,7 @@ TEST_F(SoundBank, MissingBrokenOrMisnamedFileSilencesOnlyItsSlot) {
         for (int slot = 0; slot < SOUND_FILE_COUNT; ++slot) {
             EXPECT_EQ(SOUND_BANK[slot] == -1, slot == c.slot) << c.path << ": slot " << slot;
         }
+        KitTakeRecordedCalls();  // the volume settings of the load
         PlaySoundEffect(c.slot);
         EXPECT_TRUE(KitTakeRecordedCalls().empty()) << "an empty slot plays nothing";
         ReleaseSoundBank();
@@ -63,6 +64,7 @@ TEST_F(SoundBank, MissingBrokenOrMisnamedFileSilencesOnlyItsSlot) {
 TEST_F(SoundBank, EffectPlaysOnceFromTheTop) {
     WriteAllPicturesAndSounds();
     LoadSoundBank();
+    KitTakeRecordedCalls();  // the volume settings of the load
     for (int slot : {SE_FINAL_ROUND, SE_KO, SE_STEP, SE_DECIDE}) {
         PlaySoundEffect(slot);
         const std::vector<KitCall> calls = KitTakeRecordedCalls();

@@ -56,11 +56,15 @@ private:
 std::string AudioJson(const std::vector<KitCall>& audio) {
     std::string json = "[";
     for (const KitCall& call : audio) {
-        if (json.size() > 1) json += ',';
+        std::string entry;
         if (call.op == "PlaySound")
-            json += JsonObject().String("play", call.text).Int("type", call.args.at(1)).Close();
+            entry = JsonObject().String("play", call.text).Int("type", call.args.at(1)).Close();
+        else if (call.op == "StopSound")
+            entry = JsonObject().String("stop", call.text).Close();
         else
-            json += JsonObject().String("stop", call.text).Close();
+            continue;  // volume settings are not part of the trace
+        if (json.size() > 1) json += ',';
+        json += entry;
     }
     return json + "]";
 }
