@@ -37,11 +37,13 @@ checker_pid=$CHECKER_PID
 trap 'stop_display; stop_pid "$checker_pid"' EXIT
 
 # start_display WIDTHxHEIGHT: a new Xvfb on a display number it picks itself.
+# -noreset: by default the server resets when its last client, the game,
+# leaves, and an xdotool call in that moment finds no display.
 start_display() {
     stop_display
     local number_file="$E2E_OUT/display"
     rm -f "$number_file"
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$number_file" 2>"$E2E_OUT/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$number_file" 2>"$E2E_OUT/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [[ -s "$number_file" ]] && break
