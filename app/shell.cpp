@@ -26,7 +26,6 @@ constexpr int REFRESH_HZ = 60;
 constexpr int BAND_HEIGHT = 75;  // black bands across the top and the bottom of every frame
 constexpr uint32_t WHITE = 0xFFFFFF;
 constexpr uint32_t BLACK = 0x000000;
-constexpr int FILLED = 1;
 constexpr int KIT_FAILED = -1;
 constexpr int WINDOW_CLOSED = -1;
 
@@ -45,9 +44,9 @@ int32_t lastFrameMs = 0;
 
 // The ground every scene draws on: a white field between two black bands.
 void PaintGround() {
-    KitFillBox(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, WHITE, FILLED);
-    KitFillBox(0, 0, SCREEN_WIDTH, BAND_HEIGHT, BLACK, FILLED);
-    KitFillBox(0, SCREEN_HEIGHT - BAND_HEIGHT, SCREEN_WIDTH, SCREEN_HEIGHT, BLACK, FILLED);
+    KitFillBox(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, WHITE, KIT_FILLED);
+    KitFillBox(0, 0, SCREEN_WIDTH, BAND_HEIGHT, BLACK, KIT_FILLED);
+    KitFillBox(0, SCREEN_HEIGHT - BAND_HEIGHT, SCREEN_WIDTH, SCREEN_HEIGHT, BLACK, KIT_FILLED);
 }
 
 // The kit's clock is 31 bits wide and wraps to 0; the difference modulo 2^31

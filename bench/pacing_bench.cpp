@@ -23,23 +23,13 @@
 #include <vector>
 
 #include "app/shell.h"
+#include "bench/clocks.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
 
 namespace {
 
 constexpr int DEFAULT_PASSES = 1000;
-
-double NowMs() {
-    using namespace std::chrono;
-    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
-
-double CpuMs() {
-    timespec t;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
 
 double Quantile(const std::vector<double>& sorted, double q) {
     return sorted[std::min(sorted.size() - 1, size_t(q * double(sorted.size() - 1) + 0.5))];

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "app/shell.h"
+#include "bench/clocks.h"
 #include "assets/fonts.h"
 #include "assets/image_bank.h"
 #include "assets/sound_bank.h"
@@ -41,18 +42,6 @@ namespace {
 
 constexpr uint32_t SEED = 5489;
 constexpr int DEFAULT_RUNS = 30;
-
-double NowMs() {
-    using namespace std::chrono;
-    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
-
-// Processor time of the whole process so far, every thread, from its fork on.
-double CpuMs() {
-    timespec t;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
 
 void Report(const char* name, double value) {
     std::printf("%s %.4f\n", name, value);

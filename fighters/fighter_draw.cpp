@@ -4,21 +4,10 @@
 #include "assets/image_bank.h"
 #include "fighters/character_data.h"
 #include "fighters/player.h"
+#include "fighters/side_look.h"
 #include "platform/kit.h"
 
 namespace {
-
-constexpr int BLEND_PLAIN = 0;
-constexpr int BLEND_SUBTRACTIVE = 3;
-constexpr int BLEND_FULL = 255;
-constexpr int TRANSPARENT = 1;
-
-struct TINT {
-    int r, g, b;
-};
-constexpr TINT TINT_1P = {0, 255, 255};  // only green and blue are subtracted: red on white
-constexpr TINT TINT_2P = {255, 255, 0};  // only red and green: blue on white
-constexpr TINT TINT_NONE = {255, 255, 255};
 
 constexpr int CELL_WIDTH = 60;
 constexpr int CELL0_X = 235;
@@ -81,16 +70,15 @@ void PLAYER::DrawFighter(const CHARACTER_DATA& character) const {
     const bool player1 = IsPlayer1();
     const int cellX = pos * CELL_WIDTH + CELL0_X;
 
-    KitSetBlend(BLEND_SUBTRACTIVE, BLEND_FULL);
-    const TINT tint = player1 ? TINT_1P : TINT_2P;
-    KitSetTint(tint.r, tint.g, tint.b);
+    KitSetBlend(KIT_BLEND_SUBTRACT, KIT_BLEND_FULL);
+    ApplyTint(player1 ? TINT_1P : TINT_2P);
 
     // The two players' markers always face opposite ways.
     if (special == SPECIAL_READY) {
         const bool evenTurn = (frameCount / MARKER_FRAMES) % 2 == 0;
         const int markerY = GROUND_Y - RAISE;
-        if (evenTurn == player1) KitDrawImageMirrored(cellX, markerY, IMAGE_BANK[IMG_FIRE], TRANSPARENT);
-        else KitDrawImage(cellX, markerY, IMAGE_BANK[IMG_FIRE], TRANSPARENT);
+        if (evenTurn == player1) KitDrawImageMirrored(cellX, markerY, IMAGE_BANK[IMG_FIRE], KIT_TRANSPARENT);
+        else KitDrawImage(cellX, markerY, IMAGE_BANK[IMG_FIRE], KIT_TRANSPARENT);
     }
 
     const BODY body = BodyPicture(*this, character);
@@ -103,10 +91,10 @@ void PLAYER::DrawFighter(const CHARACTER_DATA& character) const {
         case PLACE_SHIFTED: if (!player1) x -= SHIFT_2P; break;
         case PLACE_OFFSET: x -= OFFSET; y -= OFFSET; break;
         }
-        if (player1) KitDrawImage(x, y, IMAGE_BANK[body.slot], TRANSPARENT);
-        else KitDrawImageMirrored(x, y, IMAGE_BANK[body.slot], TRANSPARENT);
+        if (player1) KitDrawImage(x, y, IMAGE_BANK[body.slot], KIT_TRANSPARENT);
+        else KitDrawImageMirrored(x, y, IMAGE_BANK[body.slot], KIT_TRANSPARENT);
     }
 
-    KitSetTint(TINT_NONE.r, TINT_NONE.g, TINT_NONE.b);
-    KitSetBlend(BLEND_PLAIN, BLEND_FULL);
+    ApplyTint(TINT_NONE);
+    KitSetBlend(KIT_BLEND_PLAIN, KIT_BLEND_FULL);
 }

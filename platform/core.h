@@ -4,17 +4,17 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/kit.h"
+
 constexpr int FB_WIDTH = 800;
 constexpr int FB_HEIGHT = 600;
 
 // The one picture every drawing call writes, 0x00RRGGBB, row by row.
 extern uint32_t framebuffer[FB_WIDTH * FB_HEIGHT];
 
-enum BlendMode : int { BLEND_PLAIN = 0, BLEND_SUBTRACT = 3 };
-
 // What KitSetBlend and KitSetTint left in force for the next picture.
 struct DrawState {
-    int blendMode = BLEND_PLAIN;
+    int blendMode = KIT_BLEND_PLAIN;
     int blendParameter = 255;
     int tint[3] = {255, 255, 255};
 };

@@ -60,7 +60,7 @@ int KitFillBox(int x1, int y1, int x2, int y2, uint32_t colour, int filled) {
 // Modes other than subtractive draw plainly.
 int KitSetBlend(int mode, int parameter) {
     if (KitRecordingDrawCalls()) KitRecordCall("SetBlend", {mode, parameter});
-    drawState.blendMode = mode == BLEND_SUBTRACT ? BLEND_SUBTRACT : BLEND_PLAIN;
+    drawState.blendMode = mode == KIT_BLEND_SUBTRACT ? KIT_BLEND_SUBTRACT : KIT_BLEND_PLAIN;
     drawState.blendParameter = std::clamp(parameter, 0, 255);
     return 0;
 }

@@ -290,7 +290,7 @@ void DrawPicture(int x, int y, const Image& image, bool mirrored) {
     BlendTables tables;
     BuildTables(tables);
     bool untinted = drawState.tint[0] == 255 && drawState.tint[1] == 255 && drawState.tint[2] == 255;
-    bool subtract = drawState.blendMode == BLEND_SUBTRACT;
+    bool subtract = drawState.blendMode == KIT_BLEND_SUBTRACT;
     auto rowDrawer = subtract ? SubtractRow : untinted ? CopyRow : BlendRow<PlainPixel>;
 
     // The picture's columns that land on the screen: [x + width - right,

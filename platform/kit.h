@@ -21,6 +21,11 @@ int KitWaitMs(int ms);                              // busy wait
 int KitGetKeyboard(uint8_t buffer[256]);            // 1 per key down, indexed by DirectInput scan code
 
 // Drawing into the 800x600 framebuffer.
+enum : int { KIT_BLEND_PLAIN = 0, KIT_BLEND_SUBTRACT = 3 };  // KitSetBlend modes
+constexpr int KIT_BLEND_FULL = 255;   // KitSetBlend parameter: full strength
+constexpr int KIT_TRANSPARENT = 1;    // KitDrawImage: transparent pixels leave the screen
+constexpr int KIT_FILLED = 1;         // KitFillBox: a solid box
+constexpr int KIT_OUTLINE = 0;        // KitFillBox: its one-pixel outline
 int KitFillBox(int x1, int y1, int x2, int y2, uint32_t colour, int filled);
 int KitLoadImage(const char* path, int flags);      // PNG; -1 on any failure
 int KitDrawImage(int x, int y, int handle, int transparent);

@@ -118,13 +118,13 @@ void DrawBarSpan(const HP_BAR& bar, int32_t length, uint32_t colour) {
     const int end = bar.anchor + bar.grow * length;
     const int left = bar.grow < 0 ? end : bar.anchor;
     const int right = bar.grow < 0 ? bar.anchor : end;
-    KitFillBox(left, BAR_TOP, right, BAR_BOTTOM, colour, 1);
+    KitFillBox(left, BAR_TOP, right, BAR_BOTTOM, colour, KIT_FILLED);
 }
 
 void DrawBar(const HP_BAR& bar, const PLAYER& fighter) {
     const int frameWidth = static_cast<int>(BAR_LENGTH) + 2 * BAR_BORDER;
     KitFillBox(bar.frameLeft, BAR_TOP - BAR_BORDER, bar.frameLeft + frameWidth,
-               BAR_BOTTOM + BAR_BORDER, BLACK, 1);
+               BAR_BOTTOM + BAR_BORDER, BLACK, KIT_FILLED);
     DrawBarSpan(bar, BarLength(fighter.hpShown, fighter.MaxHp()), bar.trailColour);
     DrawBarSpan(bar, BarLength(fighter.hp, fighter.MaxHp()), bar.colour);
 }
@@ -217,7 +217,7 @@ void DrawBattle() {
     const PLAYER& p2 = *BATTLE->player2;
 
     const int32_t stage = BATTLE->stage->index;
-    if (stage >= 0 && stage < STAGE_COUNT) KitDrawImage(0, 75, BG_IMAGES[stage], 1);
+    if (stage >= 0 && stage < STAGE_COUNT) KitDrawImage(0, 75, BG_IMAGES[stage], KIT_TRANSPARENT);
 
     // Each Draw leaves the tint and blend plain again for what follows.
     BATTLE->player1->Draw();

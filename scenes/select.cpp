@@ -6,6 +6,7 @@
 #include "assets/fonts.h"
 #include "assets/image_bank.h"
 #include "assets/sound_bank.h"
+#include "fighters/side_look.h"
 #include "platform/kit.h"
 #include "scenes/battle.h"
 
@@ -82,10 +83,6 @@ void UpdateStageChoice() {
 
 // Drawing.
 
-constexpr int PLAIN_BLEND = 0;
-constexpr int SUBTRACT_BLEND = 3;
-constexpr int BLEND_FULL = 255;
-
 // The arrows are hidden for the first 30 frames of every 90.
 constexpr uint32_t BLINK_FRAMES = 30;
 constexpr uint32_t BLINK_PERIODS = 3;
@@ -133,23 +130,23 @@ void DrawCharaPhase() {
     KitDrawText(10, 85, WHITE, font20, "CHARACTER SELECT");
 
     // Subtracting a cyan- or yellow-tinted picture from white leaves red or blue.
-    KitSetBlend(SUBTRACT_BLEND, BLEND_FULL);
-    KitSetTint(0, 255, 255);
+    KitSetBlend(KIT_BLEND_SUBTRACT, KIT_BLEND_FULL);
+    ApplyTint(TINT_1P);
     const PREVIEW& preview1P = PREVIEWS[menu.cursor1P][period];
     if (preview1P.slot != NO_PREVIEW)
-        KitDrawImage(preview1P.x1P, preview1P.y1P, IMAGE_BANK[preview1P.slot], 1);
-    KitSetTint(255, 255, 0);
+        KitDrawImage(preview1P.x1P, preview1P.y1P, IMAGE_BANK[preview1P.slot], KIT_TRANSPARENT);
+    ApplyTint(TINT_2P);
     const PREVIEW& preview2P = PREVIEWS[menu.cursor2P][period];
     if (preview2P.slot != NO_PREVIEW)
-        KitDrawImageMirrored(preview2P.x2P, preview2P.y2P, IMAGE_BANK[preview2P.slot], 1);
-    KitSetTint(255, 255, 255);
-    KitSetBlend(PLAIN_BLEND, BLEND_FULL);
+        KitDrawImageMirrored(preview2P.x2P, preview2P.y2P, IMAGE_BANK[preview2P.slot], KIT_TRANSPARENT);
+    ApplyTint(TINT_NONE);
+    KitSetBlend(KIT_BLEND_PLAIN, KIT_BLEND_FULL);
 
     KitDrawText(50, 140, menu.decided1P ? RED_1P : WHITE, font40, "%s", CHARA_NAMES[menu.cursor1P]);
     KitDrawText(450, 140, menu.decided2P ? BLUE_2P : WHITE, font40, "%s", CHARA_NAMES[menu.cursor2P]);
 
     for (int i = 0; i < GRID_CELLS; ++i)
-        KitFillBox(12 + CELL_WIDTH * i, 392, 68 + CELL_WIDTH * i, 448, BLACK, 0);
+        KitFillBox(12 + CELL_WIDTH * i, 392, 68 + CELL_WIDTH * i, 448, BLACK, KIT_OUTLINE);
     for (int i = 0; i < GRID_CELLS; ++i)
         KitDrawText(18 + CELL_WIDTH * i, 396, WHITE, font40, "%c", GRID_LETTERS[i]);
 
@@ -164,7 +161,7 @@ void DrawCharaPhase() {
 
 void DrawStagePhase() {
     const SELECT_MENU_RECORD& menu = *SELECT_MENU;
-    if (menu.stageCursor < STAGE_COUNT) KitDrawImage(0, 75, BG_IMAGES[menu.stageCursor], 1);
+    if (menu.stageCursor < STAGE_COUNT) KitDrawImage(0, 75, BG_IMAGES[menu.stageCursor], KIT_TRANSPARENT);
     KitDrawText(10, 85, WHITE, font20, "STAGE SELECT");
     KitDrawText(10, 270, WHITE, font40, "%s", STAGE_NAMES[menu.stageCursor]);
     if (ArrowsShown()) {

@@ -16,6 +16,7 @@
 
 #include "assets/fonts.h"
 #include "assets/image_bank.h"
+#include "fighters/side_look.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
 
@@ -25,17 +26,6 @@ constexpr int SCREEN_W = 800;
 constexpr int SCREEN_H = 600;
 constexpr uint32_t WHITE = 0xFFFFFF;
 constexpr uint32_t BLACK = 0x000000;
-constexpr int BLEND_PLAIN = 0;
-constexpr int BLEND_SUBTRACT = 3;
-constexpr int BLEND_FULL = 255;
-constexpr int DRAW_TRANSPARENT = 1;
-
-struct Tint {
-    int r, g, b;
-};
-constexpr Tint PLAYER1_TINT = {0, 255, 255};
-constexpr Tint PLAYER2_TINT = {255, 255, 0};
-constexpr Tint NO_TINT = {255, 255, 255};
 
 // The box each picture was made in, fixed by where the game places it.
 struct Box {
@@ -122,22 +112,21 @@ std::string Label(int slot) {
     return std::to_string(slot) + " " + path;
 }
 
-void SetTint(Tint t) { KitSetTint(t.r, t.g, t.b); }
 
 void ClearToWhite() {
-    KitSetBlend(BLEND_PLAIN, BLEND_FULL);
-    SetTint(NO_TINT);
-    KitFillBox(0, 0, SCREEN_W, SCREEN_H, WHITE, 1);
+    KitSetBlend(KIT_BLEND_PLAIN, KIT_BLEND_FULL);
+    ApplyTint(TINT_NONE);
+    KitFillBox(0, 0, SCREEN_W, SCREEN_H, WHITE, KIT_FILLED);
 }
 
 void DrawFighterPair(int handle, int x, int y, int blueX) {
-    KitSetBlend(BLEND_SUBTRACT, BLEND_FULL);
-    SetTint(PLAYER1_TINT);
-    KitDrawImage(x, y, handle, DRAW_TRANSPARENT);
-    SetTint(PLAYER2_TINT);
-    KitDrawImageMirrored(blueX, y, handle, DRAW_TRANSPARENT);
-    SetTint(NO_TINT);
-    KitSetBlend(BLEND_PLAIN, BLEND_FULL);
+    KitSetBlend(KIT_BLEND_SUBTRACT, KIT_BLEND_FULL);
+    ApplyTint(TINT_1P);
+    KitDrawImage(x, y, handle, KIT_TRANSPARENT);
+    ApplyTint(TINT_2P);
+    KitDrawImageMirrored(blueX, y, handle, KIT_TRANSPARENT);
+    ApplyTint(TINT_NONE);
+    KitSetBlend(KIT_BLEND_PLAIN, KIT_BLEND_FULL);
 }
 
 bool SaveSpritePages(int font, const std::string& outDir) {
@@ -170,9 +159,9 @@ constexpr int PLAYER2_X = 235 + 180; // cell 3
 
 std::vector<uint32_t> BattleView(int stage, int idleHandle) {
     ClearToWhite();
-    KitFillBox(0, 0, SCREEN_W, FIELD_TOP, BLACK, 1);
-    KitFillBox(0, FIELD_BOTTOM, SCREEN_W, SCREEN_H, BLACK, 1);
-    KitDrawImage(0, FIELD_TOP, BG_IMAGES[stage], DRAW_TRANSPARENT);
+    KitFillBox(0, 0, SCREEN_W, FIELD_TOP, BLACK, KIT_FILLED);
+    KitFillBox(0, FIELD_BOTTOM, SCREEN_W, SCREEN_H, BLACK, KIT_FILLED);
+    KitDrawImage(0, FIELD_TOP, BG_IMAGES[stage], KIT_TRANSPARENT);
     DrawFighterPair(idleHandle, PLAYER1_X, FIGHTER_Y, PLAYER2_X);
     const uint32_t* fb = KitFramebuffer();
     return std::vector<uint32_t>(fb, fb + SCREEN_W * SCREEN_H);
@@ -202,7 +191,7 @@ void PaintHalfSize(const std::vector<uint32_t>& view, int left, int top) {
                              : ~0u;
             if (x == 0) runColour = c;
             if (c != runColour) {
-                KitFillBox(left + runStart, top + y, left + x, top + y + 1, runColour, 1);
+                KitFillBox(left + runStart, top + y, left + x, top + y + 1, runColour, KIT_FILLED);
                 runStart = x;
                 runColour = c;
             }
