@@ -2,8 +2,9 @@
 // RunGame in a window, the start of each of its first 1000 passes timed as
 // the KitProcessMessages before it begins (right after the pacing wait),
 // then ended through KitRequestQuit as if the window had been closed. The
-// flips are no good for this: each waits for the display's vertical blank,
-// so two flips can be much closer together than the starts of their passes.
+// flips are no good for this: where the display has a vertical blank each
+// waits for it, so two flips can be much closer together than the starts of
+// their passes.
 //
 // The pacing counts on the kit's 1 ms clock, so on a finer clock a gap may
 // fall short of 17 ms by up to 1 ms: after a pass that started late the
@@ -12,7 +13,7 @@
 //
 //   drumash-bench-pacing [PASSES]    prints one JSON object (ms)
 //
-// Needs a display; bench/run gives it Xvfb and SDL's software renderer.
+// Needs a display; bench/run gives it Xvfb.
 #include <time.h>
 
 #include <algorithm>

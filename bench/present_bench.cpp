@@ -1,6 +1,6 @@
 // Presenting a frame on the SDL backend: KitFlip uploads the framebuffer
 // into the window's texture and presents it. Needs a display; bench/run
-// gives it Xvfb and SDL's software renderer.
+// gives it Xvfb, where the game presents without OpenGL.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

@@ -71,7 +71,7 @@ for name, what in (("BM_BattleFrame", "Battle frame (update, ground, draw)"),
 
 present = medians("present.json")["BM_PresentFrame"]
 row("Present (KitFlip: upload + present), SDL software renderer, Xvfb",
-    f"{present['cpu_ms']:.2f} ms cpu, {present['real_ms']:.2f} ms wall (waits for the simulated vertical blank)")
+    f"{present['cpu_ms']:.2f} ms cpu, {present['real_ms']:.2f} ms wall")
 
 match = frame["BM_MatchLogic"]
 row("Match logic only (keyboard, fighters, battle), frames/s",

@@ -1,6 +1,8 @@
 // The SDL backend's window: an 800x600 picture shown in a window or scaled
-// to fill the desktop with its aspect kept, presented on the vertical blank.
+// to fill the desktop with its aspect kept, presented on the vertical blank
+// where the display has one to offer.
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <cstdio>
 #include <cstring>
@@ -20,6 +22,36 @@ static bool ReachedNoDisplay() {
     if (chosen && *chosen) return false;
     const char* driver = SDL_GetCurrentVideoDriver();
     return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
+// SDL waits for the vertical blank by presenting through OpenGL. An X server
+// without direct rendering (Xvfb, VNC, ssh -X) leaves Mesa's software
+// rasterizer as the only OpenGL: some 80 MiB of compiler in the game's
+// memory, a copy on the processor all the same, and no screen to scan out.
+// DRI2 and DRI3 hand Mesa's hardware drivers a device; NV-GLX is NVIDIA's.
+static bool DisplayRendersDirectly(SDL_Window* shown) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(shown, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+    for (const char* extension : {"DRI3", "DRI2", "NV-GLX"}) {
+        int opcode, firstEvent, firstError;
+        if (XQueryExtension(info.info.x11.display, extension, &opcode, &firstEvent, &firstError)) return true;
+    }
+    return false;
+#else
+    (void)shown;
+    return true;
+#endif
+}
+
+// Without direct rendering SDL's software renderer writes the window itself.
+// These are ordinary hints, so SDL_RENDER_DRIVER and
+// SDL_FRAMEBUFFER_ACCELERATION in the environment still decide.
+static void ChoosePresentation(SDL_Window* shown) {
+    if (DisplayRendersDirectly(shown)) return;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 static bool Fail(const char* what, const char* why) {
@@ -42,6 +74,7 @@ bool VideoStart(const VideoSettings& settings) {
     window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               FB_WIDTH, FB_HEIGHT, flags);
     if (!window) return Fail("cannot open a window", SDL_GetError());
+    ChoosePresentation(window);
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) return Fail("cannot create a renderer", SDL_GetError());
     if (SDL_RenderSetLogicalSize(renderer, FB_WIDTH, FB_HEIGHT) != 0)
@@ -52,7 +85,7 @@ bool VideoStart(const VideoSettings& settings) {
     return true;
 }
 
-// Called by KitFlip: one upload of the framebuffer, then the vsynced present.
+// Called by KitFlip: one upload of the framebuffer, then the present.
 void VideoPresent(const uint32_t* pixels) {
     SDL_UpdateTexture(texture, nullptr, pixels, FB_WIDTH * sizeof(uint32_t));
     SDL_RenderClear(renderer);

@@ -13,7 +13,6 @@ E2E_OUT=$3
 mkdir -p "$E2E_OUT"
 rm -f "$E2E_OUT"/*.png
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-export SDL_RENDER_DRIVER=software
 
 started=$SECONDS
 elsewhere=$(mktemp -d)

@@ -17,9 +17,6 @@ mkdir -p "$E2E_OUT"
 rm -f "$E2E_OUT"/*.png
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-# Xvfb has no graphics card: SDL's software renderer is the dependable one.
-export SDL_RENDER_DRIVER=software
-
 play_in_a_window() {
     start_display 1024x768
     start_game window "$game" -window
@@ -29,6 +26,11 @@ play_in_a_window() {
 
     # The first picture waits for every asset to load.
     SEE_SECONDS=15 see title --at "$at" || fail "no title screen"
+    # Xvfb renders nothing directly, so the game presents without OpenGL,
+    # whose only form here is Mesa's software rasterizer.
+    if grep -q -E 'libGLX|libGL\.|swrast|gallium|libLLVM' "/proc/$game_pid/maps"; then
+        fail "the game loaded OpenGL on a display without direct rendering"
+    fi
     press_until w select --at "$at"
     # Both cursors start on the random cell, which has no preview; one step to
     # the right lands both on WANG, whose preview shows in each player's colour.
