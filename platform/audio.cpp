@@ -7,10 +7,12 @@
 
 #include "platform/internal.h"
 #include "platform/kit.h"
+#include "platform/sound_chunk.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -168,6 +170,17 @@ std::vector<int> SoundBufferChannels(int handle)
     return sound ? sound->channels : std::vector<int>();
 }
 
+// Called by the tests to check what the mixer will play.
+std::vector<int16_t> SoundSamples(int handle)
+{
+    const Sound* sound = FindSound(handle);
+    if (!sound || !sound->chunk)
+        return {};
+    std::vector<int16_t> samples(sound->chunk->alen / sizeof(int16_t));
+    std::memcpy(samples.data(), sound->chunk->abuf, samples.size() * sizeof(int16_t));
+    return samples;
+}
+
 // Called by the sound bank and the music list before their loads.
 int KitSetSoundLoadMode(int mode)
 {
@@ -190,7 +203,7 @@ int KitLoadSound(const char* path, int buffers, int)
         if (!sound.music)
             return -1;
     } else {
-        sound.chunk = Mix_LoadWAV(path);
+        sound.chunk = LoadSoundChunk(path);
         if (!sound.chunk)
             return -1;
         for (int buffer = 0; buffer < buffers; ++buffer)

@@ -1,6 +1,7 @@
 #pragma once
 // Inside the kit's sound: the volume law and a view of a handle's playback
 // buffers, shared by the sound code and its tests. The game never includes it.
+#include <cstdint>
 #include <vector>
 
 // Gain of a kit volume in hundredths of a decibel: 10*log10(volume/255),
@@ -13,3 +14,6 @@ int KitVolumeToMixerLevel(int volume);
 // The mixer channels of an in-memory sound's buffers, in buffer order; empty
 // for a streamed sound or a handle that is not live.
 std::vector<int> SoundBufferChannels(int handle);
+// An in-memory sound's samples as the mixer plays them (16-bit, its channels
+// interleaved); empty for a streamed sound or a handle that is not live.
+std::vector<int16_t> SoundSamples(int handle);

@@ -20,12 +20,18 @@ constexpr int PLAY_ONCE = 1;
 constexpr int PLAY_LOOP = 3;
 constexpr int BUFFERS = 3;
 
-// A 16-bit mono PCM WAV of a quiet square wave, `seconds` long at 8 kHz.
-inline std::vector<uint8_t> MakeWav(double seconds)
+// One sample of the generated square wave; channels differ by one step.
+inline int16_t SquareSample(uint32_t frame, int channel)
 {
-    const uint32_t rate = 8000;
-    const uint32_t samples = static_cast<uint32_t>(seconds * rate);
-    const uint32_t dataBytes = samples * 2;
+    return static_cast<int16_t>(((frame / 20) % 2 ? 0x0400 : -0x0400) + channel);
+}
+
+// A 16-bit PCM WAV of a quiet square wave, `seconds` long, 8 kHz mono unless told.
+inline std::vector<uint8_t> MakeWav(double seconds, uint32_t rate = 8000, uint32_t channels = 1)
+{
+    const uint32_t frames = static_cast<uint32_t>(seconds * rate);
+    const uint32_t frameBytes = 2 * channels;
+    const uint32_t dataBytes = frames * frameBytes;
     std::vector<uint8_t> wav;
     auto put = [&wav](uint32_t value, int bytes) {
         for (int i = 0; i < bytes; ++i)
@@ -33,10 +39,12 @@ inline std::vector<uint8_t> MakeWav(double seconds)
     };
     auto tag = [&wav](const char* text) { wav.insert(wav.end(), text, text + 4); };
     tag("RIFF"); put(36 + dataBytes, 4); tag("WAVE");
-    tag("fmt "); put(16, 4); put(1, 2); put(1, 2); put(rate, 4); put(rate * 2, 4); put(2, 2); put(16, 2);
+    tag("fmt "); put(16, 4); put(1, 2); put(channels, 2); put(rate, 4); put(rate * frameBytes, 4);
+    put(frameBytes, 2); put(16, 2);
     tag("data"); put(dataBytes, 4);
-    for (uint32_t i = 0; i < samples; ++i)
-        put((i / 20) % 2 ? 0x0400 : 0xFC00, 2);
+    for (uint32_t frame = 0; frame < frames; ++frame)
+        for (uint32_t channel = 0; channel < channels; ++channel)
+            put(static_cast<uint16_t>(SquareSample(frame, static_cast<int>(channel))), 2);
     return wav;
 }
 

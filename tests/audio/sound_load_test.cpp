@@ -19,6 +19,31 @@ TEST_F(SoundTest, DecodedWavGivesSoundHandleWithThreeBuffers)
     EXPECT_NE(channels[0], channels[2]);
 }
 
+// The mixer plays 44.1 kHz 16-bit stereo: a WAV in that form, or in mono
+// at that rate, reaches it with every sample exactly as in the file.
+TEST_F(SoundTest, WavAtTheMixerRateKeepsEverySample)
+{
+    for (uint32_t channels : {1u, 2u}) {
+        SCOPED_TRACE(channels);
+        const uint32_t frames = 4410;
+        int handle = Load(Write("exact.wav", MakeWav(0.1, 44100, channels)), LOAD_DECODED);
+        std::vector<int16_t> samples = SoundSamples(handle);
+        ASSERT_EQ(samples.size(), 2u * frames);
+        for (uint32_t frame = 0; frame < frames; ++frame) {
+            ASSERT_EQ(samples[2 * frame], SquareSample(frame, 0)) << "frame " << frame;
+            ASSERT_EQ(samples[2 * frame + 1], SquareSample(frame, channels == 1 ? 0 : 1)) << "frame " << frame;
+        }
+    }
+}
+
+TEST_F(SoundTest, WavAtAnotherRateIsResampledForTheMixer)
+{
+    int handle = Load(WriteWav("slow.wav", 0.5), LOAD_DECODED);
+    std::vector<int16_t> samples = SoundSamples(handle);
+    EXPECT_NEAR(static_cast<double>(samples.size()), 0.5 * 44100 * 2, 0.5 * 44100 * 2 * 0.01);
+    EXPECT_TRUE(std::any_of(samples.begin(), samples.end(), [](int16_t s) { return s > 900; }));
+}
+
 TEST_F(SoundTest, WholeSoundBankGetsDistinctChannels)
 {
     std::string path = WriteWav("step.wav", 0.1);
