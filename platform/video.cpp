@@ -24,10 +24,11 @@ static bool ReachedNoDisplay() {
     return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
 }
 
-// SDL waits for the vertical blank by presenting through OpenGL. An X server
-// without direct rendering (Xvfb, VNC, ssh -X) leaves Mesa's software
-// rasterizer as the only OpenGL: some 80 MiB of compiler in the game's
-// memory, a copy on the processor all the same, and no screen to scan out.
+// SDL waits for the vertical blank by presenting through OpenGL. An X
+// server without direct rendering (Xvfb and other virtual displays) leaves
+// Mesa's software rasterizer as the only OpenGL: some 80 MiB of compiler in
+// the game's memory, a copy on the processor all the same, and no screen to
+// scan out.
 // DRI2 and DRI3 hand Mesa's hardware drivers a device; NV-GLX is NVIDIA's.
 static bool DisplayRendersDirectly(SDL_Window* shown) {
 #if defined(SDL_VIDEO_DRIVER_X11)
