@@ -1,26 +1,14 @@
-// One snapshot of the keyboard per pass, so every test within a frame sees
-// the same keys and a press counts in exactly one frame.
+// One snapshot of the keyboard per pass, so every test within a pass sees
+// the same keys and a press counts in exactly one pass.
 #include "app/keyboard.h"
 
 #include <cstring>
 
-#include "platform/kit.h"
-
-uint8_t keyNow[256];
-uint8_t keyPrev[256];
-
-// Called by InitGlobals before the first pass.
-void ResetKeyboard() {
-    std::memset(keyNow, 0, sizeof keyNow);
-    std::memset(keyPrev, 0, sizeof keyPrev);
+void TakeKeyboardSnapshot(KEYBOARD& keys, const uint8_t down[KEY_CODES]) {
+    std::memcpy(keys.keyPrev, keys.keyNow, sizeof keys.keyNow);
+    std::memcpy(keys.keyNow, down, sizeof keys.keyNow);
 }
 
-// Called by the main loop as the first step of every pass, and nowhere else.
-void TakeKeyboardSnapshot() {
-    std::memcpy(keyPrev, keyNow, sizeof keyNow);
-    KitGetKeyboard(keyNow);
-}
-
-int KeyEdge(int k) {
-    return keyNow[k] + 2 * keyPrev[k];
+int KeyEdge(const KEYBOARD& keys, int k) {
+    return keys.keyNow[k] + 2 * keys.keyPrev[k];
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The keyboard snapshot taken once per frame, and key edges.
+// The keyboard snapshot taken once per pass, and key edges.
 #include <cstdint>
 
 // DirectInput scan codes of the keys the game reads.
@@ -16,15 +16,18 @@ enum : int {
     KEY_DOWN = 208,
 };
 
+constexpr int KEY_CODES = 256;
+
 // Edge codes returned by KeyEdge.
 enum : int { EDGE_NONE = 0, EDGE_PRESSED = 1, EDGE_RELEASED = 2, EDGE_HELD = 3 };
 
-extern uint8_t keyNow[256];
-extern uint8_t keyPrev[256];
+// This pass's snapshot and the one before: 1 for each key down, by scan code.
+struct KEYBOARD {
+    uint8_t keyNow[KEY_CODES];
+    uint8_t keyPrev[KEY_CODES];
+};
 
-// Both snapshots all up, as at program start.
-void ResetKeyboard();
-// keyPrev = keyNow, then keyNow from the kit. First step of every pass.
-void TakeKeyboardSnapshot();
+// keyPrev = keyNow, then keyNow = `down`. First step of every pass.
+void TakeKeyboardSnapshot(KEYBOARD& keys, const uint8_t down[KEY_CODES]);
 // keyNow[k] + 2 * keyPrev[k].
-int KeyEdge(int k);
+int KeyEdge(const KEYBOARD& keys, int k);

@@ -43,10 +43,15 @@ void ReleaseBgm() {
     bgmCount = 0;
 }
 
-// Called by the select as a battle starts: any track but the menu music.
-void PlayRandomBgm() {
+// Called as the select opens.
+void PlayMenuBgm() {
+    if (bgmCount >= 1) KitPlaySound(BGM_LIST[MENU_TRACK], PLAY_LOOP, FROM_TOP);
+}
+
+// Called as a battle starts: any track but the menu music.
+void PlayRandomBgm(RANDOM& random) {
     if (bgmCount < 2) return;
-    KitPlaySound(BGM_LIST[RandRange(MENU_TRACK + 1, bgmCount - 1)], PLAY_LOOP, FROM_TOP);
+    KitPlaySound(BGM_LIST[RandRange(random, MENU_TRACK + 1, bgmCount - 1)], PLAY_LOOP, FROM_TOP);
 }
 
 void StopAllBgm() {

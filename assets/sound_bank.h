@@ -26,7 +26,12 @@ void LoadSoundBank();
 void ReleaseSoundBank();
 void ScanBgm();
 void ReleaseBgm();
-void PlayRandomBgm();
+struct RANDOM;
+
+// Loops the menu music (track 0), if there is any music.
+void PlayMenuBgm();
+// Loops a battle track picked at random; the menu music never plays in a battle.
+void PlayRandomBgm(RANDOM& random);
 void StopAllBgm();
 
 // Plays a sound bank slot once from its beginning, as every effect and voice is played.

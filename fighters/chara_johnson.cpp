@@ -1,39 +1,25 @@
 // CHARA_JOHNSON: its numbers and pictures; the moves and the drawing are PLAYER's.
-#include "fighters/character_data.h"
-#include "fighters/characters.h"
-#include "fighters/sprite_slots.h"
+#include "assets/sound_bank.h"
+#include "fighters/player.h"
+#include "fighters/roster.h"
 
-namespace {
-
-// Each move: its ATTACK_TABLE row, how it starts, its active frame, the
-// cancel bound and the end frame, then its pictures with the stateTime
-// from which each is shown.
-const CHARACTER_DATA JOHNSON = {"JOHNSON", 1800, {
+// Each move: its attack (damage, reach, down time, reaction, sound), how it
+// starts, its active frame, the cancel bound and the end frame, then its
+// pictures with the stateTime from which each is shown.
+constexpr CHARACTER CHARA_JOHNSON = {"JOHNSON", 1800, {
     // jaku
-    {6, START_STANDARD, 10, 5, 30,
-     {{IMG_KAMAE, 0},
-      {IMG_TAKASHI_JAKU0, 10},
-      {IMG_TAKASHI_JAKU1, 20}}},
+    {{450, 1, 21, STATE_DOWN, SE_JAKU_PUNCH}, START_STANDARD, 10, 5, 30,
+     {{PictureSlot("common/Kamae"), 0},
+      {PictureSlot("takashi/Jaku0"), 10},
+      {PictureSlot("takashi/Jaku1"), 20}}},
     // kyou
-    {7, START_STANDARD, 20, 5, 65,
-     {{IMG_KAMAE, 0},
-      {IMG_JOHNSON_KYOU0, 20, PLACE_SHIFTED},
-      {IMG_JOHNSON_KYOU1, 42, PLACE_SHIFTED}}},
+    {{450, 2, 48, STATE_DOWN, SE_JAKU_PUNCH}, START_STANDARD, 20, 5, 65,
+     {{PictureSlot("common/Kamae"), 0},
+      {PictureSlot("johnson/Kyou0"), 20, PLACE_SHIFTED},
+      {PictureSlot("johnson/Kyou1"), 42, PLACE_SHIFTED}}},
     // hissatsu
-    {8, START_STANDARD, 10, NO_CANCEL, 60,
-     {{IMG_KAMAE, 0},
-      {IMG_JOHNSON_HISSATSU0, 10, PLACE_RAISED},
-      {IMG_JOHNSON_HISSATSU1, 35}}},
+    {{900, 1, 53, STATE_HISSATSU_DOWN1, SE_SP_DAGEKI}, START_STANDARD, 10, NO_CANCEL, 60,
+     {{PictureSlot("common/Kamae"), 0},
+      {PictureSlot("johnson/Hissatsu0"), 10, PLACE_RAISED},
+      {PictureSlot("johnson/Hissatsu1"), 35}}},
 }};
-
-}  // namespace
-
-void CHARA_JOHNSON::Draw() { DrawFighter(JOHNSON); }
-void CHARA_JOHNSON::UpdateJaku() { UpdateMove(JOHNSON, STATE_JAKU); }
-void CHARA_JOHNSON::UpdateKyou() { UpdateMove(JOHNSON, STATE_KYOU); }
-void CHARA_JOHNSON::UpdateHissatsu() { UpdateMove(JOHNSON, STATE_HISSATSU); }
-void CHARA_JOHNSON::StartJaku() { StartMove(JOHNSON, STATE_JAKU); }
-void CHARA_JOHNSON::StartKyou() { StartMove(JOHNSON, STATE_KYOU); }
-void CHARA_JOHNSON::StartHissatsu() { StartMove(JOHNSON, STATE_HISSATSU); }
-int32_t CHARA_JOHNSON::MaxHp() const { return JOHNSON.maxHp; }
-const char* CHARA_JOHNSON::Name() const { return JOHNSON.name; }

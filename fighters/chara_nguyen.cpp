@@ -1,40 +1,26 @@
 // CHARA_NGUYEN: its numbers and pictures; the moves and the drawing are PLAYER's.
-#include "fighters/character_data.h"
-#include "fighters/characters.h"
-#include "fighters/sprite_slots.h"
+#include "assets/sound_bank.h"
+#include "fighters/player.h"
+#include "fighters/roster.h"
 
-namespace {
-
-// Each move: its ATTACK_TABLE row, how it starts, its active frame, the
-// cancel bound and the end frame, then its pictures with the stateTime
-// from which each is shown.
-const CHARACTER_DATA NGUYEN = {"NGUYEN", 1800, {
+// Each move: its attack (damage, reach, down time, reaction, sound), how it
+// starts, its active frame, the cancel bound and the end frame, then its
+// pictures with the stateTime from which each is shown.
+constexpr CHARACTER CHARA_NGUYEN = {"NGUYEN", 1800, {
     // jaku
-    {18, START_STANDARD, 10, 5, 30,
-     {{IMG_KAMAE, 0},
-      {IMG_NGUYEN_JAKU0, 10},
-      {IMG_NGUYEN_JAKU1, 20}}},
+    {{450, 1, 21, STATE_DOWN, SE_JAKU_KICK}, START_STANDARD, 10, 5, 30,
+     {{PictureSlot("common/Kamae"), 0},
+      {PictureSlot("nguyen/Jaku0"), 10},
+      {PictureSlot("nguyen/Jaku1"), 20}}},
     // kyou
-    {19, START_STEPPING, 14, 3, 38,
-     {{IMG_KAMAE, 0},
-      {IMG_NGUYEN_KYOU0, 14},
-      {IMG_NGUYEN_KYOU1, 26}}},
+    {{450, 1, 25, STATE_DOWN, SE_JAKU_PUNCH}, START_STEPPING, 14, 3, 38,
+     {{PictureSlot("common/Kamae"), 0},
+      {PictureSlot("nguyen/Kyou0"), 14},
+      {PictureSlot("nguyen/Kyou1"), 26}}},
     // hissatsu
-    {20, START_IMMUNE, 10, NO_CANCEL, 110,
-     {{IMG_KAMAE, 0},
-      {IMG_NGUYEN_HISSATSU0, 10, PLACE_RAISED},
-      {IMG_NGUYEN_HISSATSU1, 35, PLACE_RAISED},
-      {IMG_NGUYEN_HISSATSU2, 60, PLACE_RAISED}}},
+    {{900, 1, 103, STATE_HISSATSU_DOWN1, SE_SP_DAGEKI}, START_IMMUNE, 10, NO_CANCEL, 110,
+     {{PictureSlot("common/Kamae"), 0},
+      {PictureSlot("nguyen/Hissatsu0"), 10, PLACE_RAISED},
+      {PictureSlot("nguyen/Hissatsu1"), 35, PLACE_RAISED},
+      {PictureSlot("nguyen/Hissatsu2"), 60, PLACE_RAISED}}},
 }};
-
-}  // namespace
-
-void CHARA_NGUYEN::Draw() { DrawFighter(NGUYEN); }
-void CHARA_NGUYEN::UpdateJaku() { UpdateMove(NGUYEN, STATE_JAKU); }
-void CHARA_NGUYEN::UpdateKyou() { UpdateMove(NGUYEN, STATE_KYOU); }
-void CHARA_NGUYEN::UpdateHissatsu() { UpdateMove(NGUYEN, STATE_HISSATSU); }
-void CHARA_NGUYEN::StartJaku() { StartMove(NGUYEN, STATE_JAKU); }
-void CHARA_NGUYEN::StartKyou() { StartMove(NGUYEN, STATE_KYOU); }
-void CHARA_NGUYEN::StartHissatsu() { StartMove(NGUYEN, STATE_HISSATSU); }
-int32_t CHARA_NGUYEN::MaxHp() const { return NGUYEN.maxHp; }
-const char* CHARA_NGUYEN::Name() const { return NGUYEN.name; }

@@ -1,39 +1,25 @@
 // CHARA_WANG: its numbers and pictures; the moves and the drawing are PLAYER's.
-#include "fighters/character_data.h"
-#include "fighters/characters.h"
-#include "fighters/sprite_slots.h"
+#include "assets/sound_bank.h"
+#include "fighters/player.h"
+#include "fighters/roster.h"
 
-namespace {
-
-// Each move: its ATTACK_TABLE row, how it starts, its active frame, the
-// cancel bound and the end frame, then its pictures with the stateTime
-// from which each is shown.
-const CHARACTER_DATA WANG = {"WANG", 1350, {
+// Each move: its attack (damage, reach, down time, reaction, sound), how it
+// starts, its active frame, the cancel bound and the end frame, then its
+// pictures with the stateTime from which each is shown.
+constexpr CHARACTER CHARA_WANG = {"WANG", 1350, {
     // jaku
-    {12, START_STANDARD, 10, 5, 30,
-     {{IMG_WANG_KAMAE, 0},
-      {IMG_WANG_JAKU0, 10},
-      {IMG_WANG_YASUMI, 20}}},
+    {{600, 1, 21, STATE_DOWN, SE_JAKU_PUNCH}, START_STANDARD, 10, 5, 30,
+     {{PictureSlot("wang/Kamae"), 0},
+      {PictureSlot("wang/Jaku0"), 10},
+      {PictureSlot("wang/Yasumi"), 20}}},
     // kyou
-    {13, START_STANDARD, 28, 5, 88,
-     {{IMG_WANG_KAMAE, 0},
-      {IMG_WANG_KYOU0, 28, PLACE_SHIFTED},
-      {IMG_WANG_YASUMI, 58}}},
+    {{1200, 2, 63, STATE_DOWN, SE_KYOU_KICK}, START_STANDARD, 28, 5, 88,
+     {{PictureSlot("wang/Kamae"), 0},
+      {PictureSlot("wang/Kyou0"), 28, PLACE_SHIFTED},
+      {PictureSlot("wang/Yasumi"), 58}}},
     // hissatsu
-    {14, START_STANDARD, 10, NO_CANCEL, 70,
-     {{IMG_WANG_KAMAE, 0},
-      {IMG_WANG_HISSATSU0, 10},
-      {IMG_WANG_YASUMI, 40}}},
+    {{1200, 1, 63, STATE_HISSATSU_DOWN2, SE_SP_DAGEKI}, START_STANDARD, 10, NO_CANCEL, 70,
+     {{PictureSlot("wang/Kamae"), 0},
+      {PictureSlot("wang/Hissatsu0"), 10},
+      {PictureSlot("wang/Yasumi"), 40}}},
 }};
-
-}  // namespace
-
-void CHARA_WANG::Draw() { DrawFighter(WANG); }
-void CHARA_WANG::UpdateJaku() { UpdateMove(WANG, STATE_JAKU); }
-void CHARA_WANG::UpdateKyou() { UpdateMove(WANG, STATE_KYOU); }
-void CHARA_WANG::UpdateHissatsu() { UpdateMove(WANG, STATE_HISSATSU); }
-void CHARA_WANG::StartJaku() { StartMove(WANG, STATE_JAKU); }
-void CHARA_WANG::StartKyou() { StartMove(WANG, STATE_KYOU); }
-void CHARA_WANG::StartHissatsu() { StartMove(WANG, STATE_HISSATSU); }
-int32_t CHARA_WANG::MaxHp() const { return WANG.maxHp; }
-const char* CHARA_WANG::Name() const { return WANG.name; }

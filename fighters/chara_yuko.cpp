@@ -1,39 +1,25 @@
 // CHARA_YUKO: its numbers and pictures; the moves and the drawing are PLAYER's.
-#include "fighters/character_data.h"
-#include "fighters/characters.h"
-#include "fighters/sprite_slots.h"
+#include "assets/sound_bank.h"
+#include "fighters/player.h"
+#include "fighters/roster.h"
 
-namespace {
-
-// Each move: its ATTACK_TABLE row, how it starts, its active frame, the
-// cancel bound and the end frame, then its pictures with the stateTime
-// from which each is shown.
-const CHARACTER_DATA YUKO = {"YUKO", 1800, {
+// Each move: its attack (damage, reach, down time, reaction, sound), how it
+// starts, its active frame, the cancel bound and the end frame, then its
+// pictures with the stateTime from which each is shown.
+constexpr CHARACTER CHARA_YUKO = {"YUKO", 1800, {
     // jaku
-    {21, START_STANDARD, 10, 5, 30,
-     {{IMG_YUKO_KAMAE, 0},
-      {IMG_YUKO_JAKU0, 10},
-      {IMG_YUKO_JAKU1, 20}}},
+    {{450, 1, 21, STATE_DOWN, SE_BINTA}, START_STANDARD, 10, 5, 30,
+     {{PictureSlot("yuko/Kamae"), 0},
+      {PictureSlot("yuko/Jaku0"), 10},
+      {PictureSlot("yuko/Jaku1"), 20}}},
     // kyou
-    {22, START_STANDARD, 8, 5, 52,
-     {{IMG_YUKO_KAMAE, 0},
-      {IMG_YUKO_KYOU0, 8},
-      {IMG_YUKO_KYOU1, 30}}},
+    {{450, 1, 45, STATE_DOWN, SE_JAKU_KICK}, START_STANDARD, 8, 5, 52,
+     {{PictureSlot("yuko/Kamae"), 0},
+      {PictureSlot("yuko/Kyou0"), 8},
+      {PictureSlot("yuko/Kyou1"), 30}}},
     // hissatsu
-    {23, START_STANDARD, 23, NO_CANCEL, 89,
-     {{IMG_KAMAE, 0},
-      {IMG_TAKASHI_HISSATSU0, 23, PLACE_SHIFTED},
-      {IMG_TAKASHI_HISSATSU1, 56, PLACE_SHIFTED}}},
+    {{900, 2, 69, STATE_HISSATSU_DOWN0, SE_HADOU}, START_STANDARD, 23, NO_CANCEL, 89,
+     {{PictureSlot("common/Kamae"), 0},
+      {PictureSlot("takashi/Hissatsu0"), 23, PLACE_SHIFTED},
+      {PictureSlot("takashi/Hissatsu1"), 56, PLACE_SHIFTED}}},
 }};
-
-}  // namespace
-
-void CHARA_YUKO::Draw() { DrawFighter(YUKO); }
-void CHARA_YUKO::UpdateJaku() { UpdateMove(YUKO, STATE_JAKU); }
-void CHARA_YUKO::UpdateKyou() { UpdateMove(YUKO, STATE_KYOU); }
-void CHARA_YUKO::UpdateHissatsu() { UpdateMove(YUKO, STATE_HISSATSU); }
-void CHARA_YUKO::StartJaku() { StartMove(YUKO, STATE_JAKU); }
-void CHARA_YUKO::StartKyou() { StartMove(YUKO, STATE_KYOU); }
-void CHARA_YUKO::StartHissatsu() { StartMove(YUKO, STATE_HISSATSU); }
-int32_t CHARA_YUKO::MaxHp() const { return YUKO.maxHp; }
-const char* CHARA_YUKO::Name() const { return YUKO.name; }

@@ -1,9 +1,8 @@
 // How a fighter looks: subtracted from the screen through its side's tint,
 // so a white figure shows red for player 1 and blue for player 2.
-#include "app/shell.h"
 #include "assets/image_bank.h"
-#include "fighters/character_data.h"
 #include "fighters/player.h"
+#include "fighters/roster.h"
 #include "fighters/side_look.h"
 #include "platform/kit.h"
 
@@ -15,6 +14,17 @@ constexpr int GROUND_Y = 315;
 constexpr int RAISE = 150;
 constexpr int SHIFT_2P = 150;
 constexpr int OFFSET = 75;
+
+constexpr int32_t TACHI0 = PictureSlot("common/Tachi0");
+constexpr int32_t TACHI1 = PictureSlot("common/Tachi1");
+constexpr int32_t MAE_STEP = PictureSlot("common/MaeStep");
+constexpr int32_t BACK_STEP = PictureSlot("common/BackStep");
+constexpr int32_t TAORE0 = PictureSlot("common/Taore0");
+constexpr int32_t TAORE1 = PictureSlot("common/Taore1");
+constexpr int32_t HISSATSU_TAORE0 = PictureSlot("common/HissatsuTaore0");
+constexpr int32_t HISSATSU_TAORE1 = PictureSlot("common/HissatsuTaore1");
+constexpr int32_t HISSATSU_TAORE2 = PictureSlot("common/HissatsuTaore2");
+constexpr int32_t FIRE = PictureSlot("common/Fire");
 
 constexpr int32_t IDLE_FRAMES = 15;    // each idle picture lasts this long
 constexpr uint32_t MARKER_FRAMES = 60;  // the marker turns round this often
@@ -39,34 +49,34 @@ BODY MovePicture(const MOVE_DATA& move, int32_t stateTime) {
 BODY KnockDownPicture(int32_t firstSlot, PLACEMENT firstPlacement, int32_t stateTime,
                       int32_t downTime) {
     if (stateTime < downTime / 2) return {firstSlot, firstPlacement};
-    return {IMG_TAORE1, PLACE_STANDARD};
+    return {TAORE1, PLACE_STANDARD};
 }
 
 // The body picture for the fighter's state and time; none outside 0..10.
-BODY BodyPicture(const PLAYER& fighter, const CHARACTER_DATA& character) {
+BODY BodyPicture(const PLAYER& fighter, const CHARACTER& character) {
     const int32_t t = fighter.stateTime;
     switch (fighter.state) {
-    case STATE_IDLE: return {(t / IDLE_FRAMES) % 2 == 0 ? IMG_TACHI1 : IMG_TACHI0, PLACE_STANDARD};
-    case STATE_FORWARD_STEP: return {IMG_MAE_STEP, PLACE_STANDARD};
-    case STATE_BACK_STEP: return {IMG_BACK_STEP, PLACE_STANDARD};
+    case STATE_IDLE: return {(t / IDLE_FRAMES) % 2 == 0 ? TACHI1 : TACHI0, PLACE_STANDARD};
+    case STATE_FORWARD_STEP: return {MAE_STEP, PLACE_STANDARD};
+    case STATE_BACK_STEP: return {BACK_STEP, PLACE_STANDARD};
     case STATE_JAKU:
     case STATE_KYOU:
-    case STATE_HISSATSU: return MovePicture(MoveOf(character, fighter.state), t);
-    case STATE_DOWN: return KnockDownPicture(IMG_TAORE0, PLACE_STANDARD, t, fighter.downTime);
+    case STATE_HISSATSU: return MovePicture(character.moves[fighter.state - STATE_JAKU], t);
+    case STATE_DOWN: return KnockDownPicture(TAORE0, PLACE_STANDARD, t, fighter.downTime);
     case STATE_HISSATSU_DOWN0:
-        return KnockDownPicture(IMG_HISSATSU_TAORE0, PLACE_STANDARD, t, fighter.downTime);
+        return KnockDownPicture(HISSATSU_TAORE0, PLACE_STANDARD, t, fighter.downTime);
     case STATE_HISSATSU_DOWN1:
-        return KnockDownPicture(IMG_HISSATSU_TAORE1, PLACE_RAISED, t, fighter.downTime);
+        return KnockDownPicture(HISSATSU_TAORE1, PLACE_RAISED, t, fighter.downTime);
     case STATE_HISSATSU_DOWN2:
-        return KnockDownPicture(IMG_HISSATSU_TAORE2, PLACE_STANDARD, t, fighter.downTime);
-    case STATE_KNOCKED_OUT: return {IMG_TAORE1, PLACE_STANDARD};
+        return KnockDownPicture(HISSATSU_TAORE2, PLACE_STANDARD, t, fighter.downTime);
+    case STATE_KNOCKED_OUT: return {TAORE1, PLACE_STANDARD};
     default: return NO_BODY;
     }
 }
 
 }  // namespace
 
-void PLAYER::DrawFighter(const CHARACTER_DATA& character) const {
+void PLAYER::Draw(uint32_t frameCount) const {
     const bool player1 = IsPlayer1();
     const int cellX = pos * CELL_WIDTH + CELL0_X;
 
@@ -77,11 +87,11 @@ void PLAYER::DrawFighter(const CHARACTER_DATA& character) const {
     if (special == SPECIAL_READY) {
         const bool evenTurn = (frameCount / MARKER_FRAMES) % 2 == 0;
         const int markerY = GROUND_Y - RAISE;
-        if (evenTurn == player1) KitDrawImageMirrored(cellX, markerY, IMAGE_BANK[IMG_FIRE], KIT_TRANSPARENT);
-        else KitDrawImage(cellX, markerY, IMAGE_BANK[IMG_FIRE], KIT_TRANSPARENT);
+        if (evenTurn == player1) KitDrawImageMirrored(cellX, markerY, IMAGE_BANK[FIRE], KIT_TRANSPARENT);
+        else KitDrawImage(cellX, markerY, IMAGE_BANK[FIRE], KIT_TRANSPARENT);
     }
 
-    const BODY body = BodyPicture(*this, character);
+    const BODY body = BodyPicture(*this, Character());
     if (body.slot != NO_SLOT) {
         int x = cellX;
         int y = GROUND_Y;

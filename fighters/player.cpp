@@ -1,9 +1,8 @@
 // The fighter's frame: bar, state machine, idle input, command buffer, steps.
 #include "fighters/player.h"
 
-#include "app/keyboard.h"
 #include "assets/sound_bank.h"
-#include "fighters/character_data.h"
+#include "fighters/roster.h"
 
 namespace {
 constexpr int32_t STEP_FRAMES = 6;
@@ -12,15 +11,13 @@ constexpr int32_t START_CELL_1P = 0;
 constexpr int32_t START_CELL_2P = 3;
 }  // namespace
 
-void PLAYER::Draw() {}
-void PLAYER::UpdateJaku() {}
-void PLAYER::UpdateKyou() {}
-void PLAYER::UpdateHissatsu() {}
-void PLAYER::StartJaku() {}
-void PLAYER::StartKyou() {}
-void PLAYER::StartHissatsu() {}
-int32_t PLAYER::MaxHp() const { return -1; }
-const char* PLAYER::Name() const { return nullptr; }
+bool PLAYER::Exists() const { return character != NO_CHARACTER; }
+
+const CHARACTER& PLAYER::Character() const { return *ROSTER[character].character; }
+
+int32_t PLAYER::MaxHp() const { return Character().maxHp; }
+
+const char* PLAYER::Name() const { return Character().name; }
 
 void PLAYER::Init(uint8_t newSide) {
     side = newSide;
@@ -39,7 +36,7 @@ void PLAYER::Init(uint8_t newSide) {
     noDamage = 1;
 }
 
-void PLAYER::Update() {
+void PLAYER::Update(const KEYBOARD& keys) {
     stateTime += 1;
     stepDelta = 0;
     LowerShownHp();
@@ -52,16 +49,16 @@ void PLAYER::Update() {
             state = STATE_IDLE;
             stateTime = 0;
         }
-        IdleInput();
+        IdleInput(keys);
         break;
-    case STATE_IDLE: IdleInput(); break;
-    case STATE_JAKU: UpdateJaku(); break;
-    case STATE_KYOU: UpdateKyou(); break;
-    case STATE_HISSATSU: UpdateHissatsu(); break;
+    case STATE_IDLE: IdleInput(keys); break;
+    case STATE_JAKU:
+    case STATE_KYOU:
+    case STATE_HISSATSU: UpdateMove(keys); break;
     case STATE_DOWN:
     case STATE_HISSATSU_DOWN0:
     case STATE_HISSATSU_DOWN1:
-    case STATE_HISSATSU_DOWN2: UpdateKnockDown(); break;
+    case STATE_HISSATSU_DOWN2: UpdateKnockDown(keys); break;
     default: break;
     }
 }
@@ -75,22 +72,22 @@ void PLAYER::LowerShownHp() {
 
 // Forward is tried before back, and both attack keys at once make the
 // hissatsu replace the kyou just started (when it is ready).
-void PLAYER::IdleInput() {
+void PLAYER::IdleInput(const KEYBOARD& keys) {
     if (IsPlayer1()) {
-        if (RightKey() == EDGE_PRESSED) StepRight();
-        else if (LeftKey() == EDGE_PRESSED) StepLeft();
+        if (RightKey(keys) == EDGE_PRESSED) StepRight();
+        else if (LeftKey(keys) == EDGE_PRESSED) StepLeft();
     } else {
-        if (LeftKey() == EDGE_PRESSED) StepLeft();
-        else if (RightKey() == EDGE_PRESSED) StepRight();
+        if (LeftKey(keys) == EDGE_PRESSED) StepLeft();
+        else if (RightKey(keys) == EDGE_PRESSED) StepRight();
     }
-    if (KyouKey() == EDGE_PRESSED) StartKyou();
-    else if (JakuKey() == EDGE_PRESSED) StartJaku();
-    if (JakuKey() == EDGE_PRESSED && KyouKey() == EDGE_PRESSED) StartHissatsu();
+    if (KyouKey(keys) == EDGE_PRESSED) StartMove(STATE_KYOU);
+    else if (JakuKey(keys) == EDGE_PRESSED) StartMove(STATE_JAKU);
+    if (JakuKey(keys) == EDGE_PRESSED && KyouKey(keys) == EDGE_PRESSED) StartMove(STATE_HISSATSU);
     command = COMMAND_NONE;
 }
 
-void PLAYER::UpdateKnockDown() {
-    if (stateTime >= downTime - BUFFER_FRAMES) ReadCommand();
+void PLAYER::UpdateKnockDown(const KEYBOARD& keys) {
+    if (stateTime >= downTime - BUFFER_FRAMES) ReadCommand(keys);
     if (stateTime < downTime) return;
     stateTime = 0;
     hitMode = HIT_NORMAL;
@@ -104,17 +101,17 @@ void PLAYER::UpdateKnockDown() {
 
 // Each later test overwrites an earlier one, so the forward step beats the
 // back step and kyou beats jaku; a frame without presses keeps the command.
-void PLAYER::ReadCommand() {
+void PLAYER::ReadCommand(const KEYBOARD& keys) {
     if (IsPlayer1()) {
-        if (LeftKey() == EDGE_PRESSED) command = COMMAND_STEP_LEFT;
-        if (RightKey() == EDGE_PRESSED) command = COMMAND_STEP_RIGHT;
+        if (LeftKey(keys) == EDGE_PRESSED) command = COMMAND_STEP_LEFT;
+        if (RightKey(keys) == EDGE_PRESSED) command = COMMAND_STEP_RIGHT;
     } else {
-        if (RightKey() == EDGE_PRESSED) command = COMMAND_STEP_RIGHT;
-        if (LeftKey() == EDGE_PRESSED) command = COMMAND_STEP_LEFT;
+        if (RightKey(keys) == EDGE_PRESSED) command = COMMAND_STEP_RIGHT;
+        if (LeftKey(keys) == EDGE_PRESSED) command = COMMAND_STEP_LEFT;
     }
-    if (JakuKey() == EDGE_PRESSED) command = COMMAND_JAKU;
-    if (KyouKey() == EDGE_PRESSED) command = COMMAND_KYOU;
-    if (special == SPECIAL_READY && JakuKey() == EDGE_PRESSED && KyouKey() == EDGE_PRESSED) {
+    if (JakuKey(keys) == EDGE_PRESSED) command = COMMAND_JAKU;
+    if (KyouKey(keys) == EDGE_PRESSED) command = COMMAND_KYOU;
+    if (special == SPECIAL_READY && JakuKey(keys) == EDGE_PRESSED && KyouKey(keys) == EDGE_PRESSED) {
         command = COMMAND_HISSATSU;
     }
 }
@@ -123,9 +120,9 @@ void PLAYER::DoCommand() {
     switch (command) {
     case COMMAND_STEP_LEFT: StepLeft(); break;
     case COMMAND_STEP_RIGHT: StepRight(); break;
-    case COMMAND_JAKU: StartJaku(); break;
-    case COMMAND_KYOU: StartKyou(); break;
-    case COMMAND_HISSATSU: StartHissatsu(); break;
+    case COMMAND_JAKU: StartMove(STATE_JAKU); break;
+    case COMMAND_KYOU: StartMove(STATE_KYOU); break;
+    case COMMAND_HISSATSU: StartMove(STATE_HISSATSU); break;
     default: break;
     }
     command = COMMAND_NONE;
@@ -151,7 +148,7 @@ void PLAYER::StepRight() {
     MoveCells(+1);
 }
 
-int PLAYER::LeftKey() const { return KeyEdge(IsPlayer1() ? KEY_A : KEY_LEFT); }
-int PLAYER::RightKey() const { return KeyEdge(IsPlayer1() ? KEY_D : KEY_RIGHT); }
-int PLAYER::JakuKey() const { return KeyEdge(IsPlayer1() ? KEY_W : KEY_UP); }
-int PLAYER::KyouKey() const { return KeyEdge(IsPlayer1() ? KEY_S : KEY_DOWN); }
+int PLAYER::LeftKey(const KEYBOARD& keys) const { return KeyEdge(keys, IsPlayer1() ? KEY_A : KEY_LEFT); }
+int PLAYER::RightKey(const KEYBOARD& keys) const { return KeyEdge(keys, IsPlayer1() ? KEY_D : KEY_RIGHT); }
+int PLAYER::JakuKey(const KEYBOARD& keys) const { return KeyEdge(keys, IsPlayer1() ? KEY_W : KEY_UP); }
+int PLAYER::KyouKey(const KEYBOARD& keys) const { return KeyEdge(keys, IsPlayer1() ? KEY_S : KEY_DOWN); }

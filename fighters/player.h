@@ -1,9 +1,13 @@
 #pragma once
 // The fighter: hit points, cell, state machine, steps and the command buffer
-// shared by every character. A character adds only its virtual operations.
+// shared by every character. A fighter is plain data; which character it is
+// is its roster row, and every move and drawing steps that character's table.
 #include <cstdint>
+#include <type_traits>
 
-struct CHARACTER_DATA;
+#include "app/keyboard.h"
+
+struct CHARACTER;
 
 enum : int32_t {
     STATE_IDLE = 0,
@@ -35,56 +39,56 @@ enum : uint8_t { SPECIAL_LOCKED = 0, SPECIAL_READY = 1, SPECIAL_SPENT = 255 };
 
 class PLAYER {
 public:
-    uint8_t side;
-    int32_t hp;
-    int32_t hpShown;
-    int32_t pos;
-    int32_t state;
-    int32_t stateTime;
-    int32_t command;
-    uint8_t special;
-    int32_t stepDelta;
-    int32_t downTime;
-    int32_t attackId;
-    int32_t hitMode;
-    int32_t frozen;
-    int32_t noDamage;
+    PLAYER() = default;
+    // A fighter of roster row `character`, its fields waiting for Init.
+    explicit PLAYER(int16_t character) : character(character) {}
 
-    virtual ~PLAYER() = default;
-    virtual void Draw();
-    virtual void UpdateJaku();
-    virtual void UpdateKyou();
-    virtual void UpdateHissatsu();
-    virtual void StartJaku();
-    virtual void StartKyou();
-    virtual void StartHissatsu();
-    virtual int32_t MaxHp() const;
-    virtual const char* Name() const;
+    uint8_t side = 0;
+    uint8_t special = 0;
+    int16_t character = -1;  // roster row; -1 until a battle creates the fighter
+    int32_t hp = 0;
+    int32_t hpShown = 0;
+    int32_t pos = 0;
+    int32_t state = 0;
+    int32_t stateTime = 0;
+    int32_t command = 0;
+    int32_t stepDelta = 0;
+    int32_t downTime = 0;
+    int32_t attackId = 0;
+    int32_t hitMode = 0;
+    int32_t frozen = 0;
+    int32_t noDamage = 0;
+
+    bool Exists() const;
+    int32_t MaxHp() const;
+    const char* Name() const;
 
     void Init(uint8_t side);
-    void Update();
-    void ReadCommand();
+    void Update(const KEYBOARD& keys);
+    void ReadCommand(const KEYBOARD& keys);
     void DoCommand();
     void StepLeft();
     void StepRight();
-    int LeftKey() const;
-    int RightKey() const;
-    int JakuKey() const;
-    int KyouKey() const;
+    // Enters STATE_JAKU, STATE_KYOU or STATE_HISSATSU as the character's table says.
+    void StartMove(int32_t moveState);
+    int LeftKey(const KEYBOARD& keys) const;
+    int RightKey(const KEYBOARD& keys) const;
+    int JakuKey(const KEYBOARD& keys) const;
+    int KyouKey(const KEYBOARD& keys) const;
     void TakeHit(int32_t row, int32_t lo, int32_t hi);
-
-protected:
-    // What the characters share: every move and every drawing is one of these
-    // routines stepping the character's own table (character_data.h).
-    void StartMove(const CHARACTER_DATA& character, int32_t moveState);
-    void UpdateMove(const CHARACTER_DATA& character, int32_t moveState);
-    void DrawFighter(const CHARACTER_DATA& character) const;
+    void Draw(uint32_t frameCount) const;
 
 private:
+    const CHARACTER& Character() const;
     bool IsPlayer1() const;
     void LowerShownHp();
-    void IdleInput();
-    void UpdateKnockDown();
+    void IdleInput(const KEYBOARD& keys);
+    void UpdateMove(const KEYBOARD& keys);
+    void UpdateKnockDown(const KEYBOARD& keys);
     void MoveCells(int32_t cells);
-    int CancelKey(int32_t moveState) const;
+    int CancelKey(const KEYBOARD& keys) const;
 };
+
+// A fighter is copied, compared and checksummed byte by byte with the game's
+// state, so its bytes must be exactly its fields.
+static_assert(std::has_unique_object_representations_v<PLAYER>, "no padding between a fighter's fields");

@@ -21,7 +21,7 @@ int32_t HpAfterHit(int32_t hp, int32_t damage, int32_t hitMode) {
 void PLAYER::TakeHit(int32_t row, int32_t lo, int32_t hi) {
     if (hitMode == HIT_IMMUNE) return;
     if (pos < lo || pos > hi) return;
-    const ATTACK_DATA& attack = ATTACK_TABLE[row];
+    const ATTACK_DATA& attack = AttackRow(row);
 
     if (!noDamage) hp = HpAfterHit(hp, attack.damage, hitMode);
 

@@ -1,9 +1,10 @@
 #pragma once
 // The battle: two fighters, a stage, and the phase machine of a match.
 #include <cstdint>
-#include <memory>
 
 #include "fighters/player.h"
+
+struct GAME_STATE;
 
 enum : int32_t {
     PHASE_INTRO = 0,
@@ -16,39 +17,25 @@ enum : int32_t {
 
 constexpr int32_t ROUND_FRAMES = 1500;
 constexpr int32_t WINS_TO_WIN = 5;
-constexpr int32_t STAGE_RANDOM = 4;
 
 struct STAGE {
-    int32_t index;
+    int32_t index = 0;
 };
 
-struct STAGE_BOUNDS_ROW {
-    int32_t left;
-    int32_t right;
-};
-extern const STAGE_BOUNDS_ROW STAGE_BOUNDS[4];
-
+// Its fighters exist from the first battle start on (PLAYER::Exists).
 struct BATTLE_RECORD {
-    std::unique_ptr<PLAYER> player1;
-    std::unique_ptr<PLAYER> player2;
-    std::unique_ptr<STAGE> stage;
-    int32_t phase = 0;
+    int32_t phase = PHASE_INTRO;
     int32_t phaseTime = -1;
     int32_t round = 1;
     int32_t wins1 = 0;
     int32_t wins2 = 0;
     int32_t roundTimer = ROUND_FRAMES;
+    STAGE stage;
+    PLAYER player1;
+    PLAYER player2;
 };
 
-// Created by InitGlobals with no fighters and no stage, freed by FreeGlobals.
-extern std::unique_ptr<BATTLE_RECORD> BATTLE;
-
-void CreateFighters(int32_t cell1P, int32_t cell2P);
-void ChooseStage(int32_t choice);
-void StartMatch();
-void UpdateBattle();
-void StepFighters();
-void Judge();
-void EndRound();
-// Destroys player 1, player 2, then the stage, then the record (shut-down order).
-void FreeBattle();
+// A match between the characters on two select grid cells (the random cell
+// picks one) on a stage (STAGE_RANDOM picks one), with battle music.
+void EnterBattle(GAME_STATE& game, int32_t cell1P, int32_t cell2P, int32_t stageChoice);
+void UpdateBattle(GAME_STATE& game);

@@ -2,11 +2,13 @@
 // announcer's texts, and the announcer's voices on their exact phase frames.
 #include "scenes/battle_screen.h"
 
+#include "app/game_state.h"
 #include "assets/fonts.h"
 #include "assets/image_bank.h"
 #include "assets/sound_bank.h"
 #include "platform/kit.h"
 #include "scenes/battle.h"
+#include "scenes/stages.h"
 
 namespace {
 
@@ -106,8 +108,8 @@ void Draw(const CALLOUT& c) {
 }
 
 // Each voice plays on one phase frame only, so it is heard once.
-void VoiceOn(int32_t frame, int slot) {
-    if (BATTLE->phaseTime == frame) PlaySoundEffect(slot);
+void VoiceOn(const BATTLE_RECORD& battle, int32_t frame, int slot) {
+    if (battle.phaseTime == frame) PlaySoundEffect(slot);
 }
 
 int32_t BarLength(int32_t value, int32_t maximum) {
@@ -129,8 +131,8 @@ void DrawBar(const HP_BAR& bar, const PLAYER& fighter) {
     DrawBarSpan(bar, BarLength(fighter.hp, fighter.MaxHp()), bar.colour);
 }
 
-void DrawTimer() {
-    const int32_t seconds = (BATTLE->roundTimer + FRAMES_PER_SECOND - 1) / FRAMES_PER_SECOND;
+void DrawTimer(const BATTLE_RECORD& battle) {
+    const int32_t seconds = (battle.roundTimer + FRAMES_PER_SECOND - 1) / FRAMES_PER_SECOND;
     const int x = seconds >= 10 ? 357 : 380;  // one digit moves right
     const uint32_t colour = seconds >= 11 ? WHITE : RED;
     KitDrawText(x, 90, colour, font40, "%d", seconds);
@@ -140,67 +142,69 @@ void DrawStars(const STAR_ROW& row, int count, uint32_t colour) {
     for (int i = 0; i < count; ++i) KitDrawText(row.firstX + row.step * i, 140, colour, font20, "★");
 }
 
-bool FinalRound() { return BATTLE->wins1 == FINAL_ROUND_WINS && BATTLE->wins2 == FINAL_ROUND_WINS; }
+bool FinalRound(const BATTLE_RECORD& battle) {
+    return battle.wins1 == FINAL_ROUND_WINS && battle.wins2 == FINAL_ROUND_WINS;
+}
 
 bool AtFullHp(const PLAYER& fighter) { return fighter.hp == fighter.MaxHp(); }
 
 double HpShare(const PLAYER& fighter) { return static_cast<double>(fighter.hp) / fighter.MaxHp(); }
 
-void DrawIntro() {
-    const int32_t t = BATTLE->phaseTime;
+void DrawIntro(const BATTLE_RECORD& battle) {
+    const int32_t t = battle.phaseTime;
     if (t >= ROUND_CALL_FROM && t < ROUND_CALL_TO) {
-        if (FinalRound()) {
+        if (FinalRound(battle)) {
             for (const CALLOUT& c : FINAL_ROUND_CALL) Draw(c);
         } else {
-            KitDrawText(120, 250, WHITE, font80, "ROUND %d", BATTLE->round);
+            KitDrawText(120, 250, WHITE, font80, "ROUND %d", battle.round);
         }
     }
     for (const TIMED_CALLOUT& call : INTRO_CALLS)
         if (t >= call.from && t < call.to) Draw(call.callout);
-    VoiceOn(ROUND_VOICE_FRAME, FinalRound() ? SE_FINAL_ROUND : SE_FINAL_ROUND + BATTLE->round);
-    VoiceOn(FIGHT_VOICE_FRAME, SE_FIGHT);
+    VoiceOn(battle, ROUND_VOICE_FRAME, FinalRound(battle) ? SE_FINAL_ROUND : SE_FINAL_ROUND + battle.round);
+    VoiceOn(battle, FIGHT_VOICE_FRAME, SE_FIGHT);
 }
 
-void DrawKnockOut() {
+void DrawKnockOut(const BATTLE_RECORD& battle) {
     // The fighter still standing lost nothing.
-    const bool perfect = AtFullHp(*BATTLE->player1) || AtFullHp(*BATTLE->player2);
+    const bool perfect = AtFullHp(battle.player1) || AtFullHp(battle.player2);
     Draw(perfect ? PERFECT_CALL : KO_CALL);
-    VoiceOn(RESULT_VOICE_FRAME, perfect ? SE_PERFECT : SE_KO);
+    VoiceOn(battle, RESULT_VOICE_FRAME, perfect ? SE_PERFECT : SE_KO);
 }
 
-void DrawDoubleKnockOut() {
+void DrawDoubleKnockOut(const BATTLE_RECORD& battle) {
     for (const CALLOUT& c : DOUBLE_KO_CALL) Draw(c);
-    VoiceOn(RESULT_VOICE_FRAME, SE_DOUBLE_KO);
+    VoiceOn(battle, RESULT_VOICE_FRAME, SE_DOUBLE_KO);
 }
 
-void DrawTimeUp() {
+void DrawTimeUp(const BATTLE_RECORD& battle) {
     Draw(TIME_UP_CALL);
-    VoiceOn(RESULT_VOICE_FRAME, SE_TIME_UP);
+    VoiceOn(battle, RESULT_VOICE_FRAME, SE_TIME_UP);
     // The share that won the round is red; equal shares are both red.
-    const double share1 = HpShare(*BATTLE->player1);
-    const double share2 = HpShare(*BATTLE->player2);
+    const double share1 = HpShare(battle.player1);
+    const double share2 = HpShare(battle.player2);
     const int32_t percent1 = static_cast<int32_t>(share1 * 100.0);
     const int32_t percent2 = static_cast<int32_t>(share2 * 100.0);
     KitDrawText(240, 175, share1 >= share2 ? RED : WHITE, font20, "%3d %%", percent1);
     KitDrawText(460, 175, share2 >= share1 ? RED : WHITE, font20, "%d %%", percent2);
 }
 
-void DrawMatchEnd() {
-    const bool won1 = BATTLE->wins1 >= WINS_TO_WIN;
-    const bool won2 = BATTLE->wins2 >= WINS_TO_WIN;
+void DrawMatchEnd(const BATTLE_RECORD& battle) {
+    const bool won1 = battle.wins1 >= WINS_TO_WIN;
+    const bool won2 = battle.wins2 >= WINS_TO_WIN;
     if (won1 && won2) {
         Draw(DRAW_CALL);
     } else if (won1) {
         Draw(RED_WIN_CALL);
-        VoiceOn(RESULT_VOICE_FRAME, SE_RED_WIN);
+        VoiceOn(battle, RESULT_VOICE_FRAME, SE_RED_WIN);
     } else if (won2) {
         Draw(BLUE_WIN_CALL);
-        VoiceOn(RESULT_VOICE_FRAME, SE_BLUE_WIN);
+        VoiceOn(battle, RESULT_VOICE_FRAME, SE_BLUE_WIN);
     }
 }
 
 // The texts and voices of each phase; the fight shows none.
-void (*const PHASE_OVERLAYS[])() = {
+void (*const PHASE_OVERLAYS[])(const BATTLE_RECORD&) = {
     /* PHASE_INTRO */ DrawIntro,
     /* PHASE_FIGHT */ nullptr,
     /* PHASE_KO */ DrawKnockOut,
@@ -212,16 +216,17 @@ static_assert(sizeof PHASE_OVERLAYS / sizeof PHASE_OVERLAYS[0] == PHASE_MATCH_EN
 
 }  // namespace
 
-void DrawBattle() {
-    const PLAYER& p1 = *BATTLE->player1;
-    const PLAYER& p2 = *BATTLE->player2;
+void DrawBattle(const GAME_STATE& game) {
+    const BATTLE_RECORD& battle = game.battle;
+    const PLAYER& p1 = battle.player1;
+    const PLAYER& p2 = battle.player2;
 
-    const int32_t stage = BATTLE->stage->index;
+    const int32_t stage = battle.stage.index;
     if (stage >= 0 && stage < STAGE_COUNT) KitDrawImage(0, 75, BG_IMAGES[stage], KIT_TRANSPARENT);
 
     // Each Draw leaves the tint and blend plain again for what follows.
-    BATTLE->player1->Draw();
-    BATTLE->player2->Draw();
+    p1.Draw(game.frameCount);
+    p2.Draw(game.frameCount);
 
     DrawBar(HP_BARS[0], p1);
     DrawBar(HP_BARS[1], p2);
@@ -229,12 +234,12 @@ void DrawBattle() {
     KitDrawText(50, 140, 0xFFB0B0, font16, "%s", p1.Name());
     KitDrawText(590, 140, 0xB0B0FF, font16, "%10s", p2.Name());
 
-    DrawTimer();
+    DrawTimer(battle);
 
     DrawStars(STAR_ROWS[0], STAR_COUNT, GREY);
     DrawStars(STAR_ROWS[1], STAR_COUNT, GREY);
-    DrawStars(STAR_ROWS[0], BATTLE->wins1, YELLOW);
-    DrawStars(STAR_ROWS[1], BATTLE->wins2, YELLOW);
+    DrawStars(STAR_ROWS[0], battle.wins1, YELLOW);
+    DrawStars(STAR_ROWS[1], battle.wins2, YELLOW);
 
-    if (void (*overlay)() = PHASE_OVERLAYS[BATTLE->phase]) overlay();
+    if (void (*overlay)(const BATTLE_RECORD&) = PHASE_OVERLAYS[battle.phase]) overlay(battle);
 }

@@ -1,3 +1,5 @@
 #pragma once
 // Draws the battle and plays the announcer's voices.
-void DrawBattle();
+struct GAME_STATE;
+
+void DrawBattle(const GAME_STATE& game);

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/game_state.h"
 #include "app/keyboard.h"
 #include "app/shell.h"
 #include "platform/headless.h"
@@ -118,18 +119,19 @@ int ReplayMain(int argc, const char* const* argv, std::FILE* out, std::FILE* err
         if (pass >= script.end) keys[KEY_ESCAPE] = 1;  // the normal way out of the main loop
     });
     bool shotFailed = false;
-    KitSetFlipHook([&]() {
-        std::string line = TraceLine(pass, KitTakeRecordedCalls());
+    RUN_WATCH watch;
+    watch.afterPass = [&](const GAME_STATE& game) {
+        std::string line = TraceLine(pass, game, KitTakeRecordedCalls());
         std::fwrite(line.data(), 1, line.size(), out);
         if (options.shots.count(pass) && !KitSaveScreenshot(ShotPath(options.shotDir, pass).c_str())) {
             std::fprintf(err, "%s: cannot write the screenshot\n", ShotPath(options.shotDir, pass).c_str());
             shotFailed = true;
         }
-    });
+    };
     KitUseHeadless();
     const char* gameArgs[] = {"drumash"};
     std::optional<uint32_t> seed = options.seed ? options.seed : script.seed;
-    int status = RunGame(1, gameArgs, seed.value_or(DEFAULT_SEED));
+    int status = RunGame(1, gameArgs, seed.value_or(DEFAULT_SEED), watch);
     std::fflush(out);
     if (status != 0) {
         std::fprintf(err, "the headless kit could not start\n");

@@ -2,9 +2,7 @@
 
 #include <cstdio>
 
-#include "app/shell.h"
-#include "scenes/battle.h"
-#include "scenes/select.h"
+#include "app/game_state.h"
 
 namespace {
 
@@ -69,9 +67,7 @@ std::string AudioJson(const std::vector<KitCall>& audio) {
     return json + "]";
 }
 
-std::string SelectJson() {
-    if (!SELECT_MENU) return "null";
-    const SELECT_MENU_RECORD& menu = *SELECT_MENU;
+std::string SelectJson(const SELECT_MENU_RECORD& menu) {
     return JsonObject()
         .Int("phase", menu.phase)
         .Int("cursor1P", menu.cursor1P)
@@ -82,33 +78,30 @@ std::string SelectJson() {
         .Close();
 }
 
-std::string FighterJson(const PLAYER* fighter) {
-    if (!fighter) return "null";
-    const char* name = fighter->Name();
+std::string FighterJson(const PLAYER& fighter) {
     return JsonObject()
-        .String("name", name ? name : "")
-        .Int("maxHp", fighter->MaxHp())
-        .Int("side", fighter->side)
-        .Int("hp", fighter->hp)
-        .Int("hpShown", fighter->hpShown)
-        .Int("pos", fighter->pos)
-        .Int("state", fighter->state)
-        .Int("stateTime", fighter->stateTime)
-        .Int("command", fighter->command)
-        .Int("special", fighter->special)
-        .Int("stepDelta", fighter->stepDelta)
-        .Int("downTime", fighter->downTime)
-        .Int("attackId", fighter->attackId)
-        .Int("hitMode", fighter->hitMode)
-        .Int("frozen", fighter->frozen)
-        .Int("noDamage", fighter->noDamage)
+        .String("name", fighter.Name())
+        .Int("maxHp", fighter.MaxHp())
+        .Int("side", fighter.side)
+        .Int("hp", fighter.hp)
+        .Int("hpShown", fighter.hpShown)
+        .Int("pos", fighter.pos)
+        .Int("state", fighter.state)
+        .Int("stateTime", fighter.stateTime)
+        .Int("command", fighter.command)
+        .Int("special", fighter.special)
+        .Int("stepDelta", fighter.stepDelta)
+        .Int("downTime", fighter.downTime)
+        .Int("attackId", fighter.attackId)
+        .Int("hitMode", fighter.hitMode)
+        .Int("frozen", fighter.frozen)
+        .Int("noDamage", fighter.noDamage)
         .Close();
 }
 
 // The battle is reported once a battle start has created the fighters.
-std::string BattleJson() {
-    if (!BATTLE || !BATTLE->player1) return "null";
-    const BATTLE_RECORD& battle = *BATTLE;
+std::string BattleJson(const BATTLE_RECORD& battle) {
+    if (!battle.player1.Exists()) return "null";
     return JsonObject()
         .Int("phase", battle.phase)
         .Int("phaseTime", battle.phaseTime)
@@ -116,21 +109,21 @@ std::string BattleJson() {
         .Int("wins1", battle.wins1)
         .Int("wins2", battle.wins2)
         .Int("roundTimer", battle.roundTimer)
-        .Raw("stage", battle.stage ? std::to_string(battle.stage->index) : "null")
-        .Raw("p1", FighterJson(battle.player1.get()))
-        .Raw("p2", FighterJson(battle.player2.get()))
+        .Int("stage", battle.stage.index)
+        .Raw("p1", FighterJson(battle.player1))
+        .Raw("p2", FighterJson(battle.player2))
         .Close();
 }
 
 }  // namespace
 
-std::string TraceLine(int frame, const std::vector<KitCall>& audio) {
+std::string TraceLine(int frame, const GAME_STATE& game, const std::vector<KitCall>& audio) {
     return JsonObject()
                .Int("frame", frame)
-               .Int("scene", scene)
+               .Int("scene", game.scene)
                .Raw("audio", AudioJson(audio))
-               .Raw("select", SelectJson())
-               .Raw("battle", BattleJson())
+               .Raw("select", SelectJson(game.select))
+               .Raw("battle", BattleJson(game.battle))
                .Close() +
            "\n";
 }

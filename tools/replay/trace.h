@@ -6,4 +6,6 @@
 
 #include "platform/headless.h"
 
-std::string TraceLine(int frame, const std::vector<KitCall>& audio);
+struct GAME_STATE;
+
+std::string TraceLine(int frame, const GAME_STATE& game, const std::vector<KitCall>& audio);

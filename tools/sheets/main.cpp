@@ -16,6 +16,7 @@
 
 #include "assets/fonts.h"
 #include "assets/image_bank.h"
+#include "fighters/roster.h"
 #include "fighters/side_look.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
@@ -36,15 +37,27 @@ constexpr Box SHIFTED = {300, 210};
 constexpr Box RAISED = {150, 360};
 constexpr Box OFFSET = {300, 285};
 constexpr Box MARKER = {150, 150};
-constexpr int SHIFTED_SLOTS[] = {14, 15, 16, 17, 21, 22, 28, 29, 35, 40, 41, 42, 43, 63};
-constexpr int RAISED_SLOTS[] = {8, 18, 19, 20, 23, 48, 49, 50, 61};
-constexpr int OFFSET_SLOT = 65;
+// Shown over the fighter, and the one shared knock-down picture drawn raised.
+constexpr int32_t MARKER_SLOT = PictureSlot("common/Fire");
+constexpr int32_t RAISED_KNOCK_DOWN_SLOT = PictureSlot("common/HissatsuTaore1");
 
-Box BoxOf(int slot) {
-    if (slot == IMG_FIRE) return MARKER;
-    if (slot == OFFSET_SLOT) return OFFSET;
-    if (std::count(std::begin(SHIFTED_SLOTS), std::end(SHIFTED_SLOTS), slot)) return SHIFTED;
-    if (std::count(std::begin(RAISED_SLOTS), std::end(RAISED_SLOTS), slot)) return RAISED;
+Box BoxOfPlacement(PLACEMENT placement) {
+    switch (placement) {
+    case PLACE_SHIFTED: return SHIFTED;
+    case PLACE_RAISED: return RAISED;
+    case PLACE_OFFSET: return OFFSET;
+    default: return STANDARD;
+    }
+}
+
+// A character's picture is placed as its moves place it.
+Box BoxOf(int32_t slot) {
+    if (slot == MARKER_SLOT) return MARKER;
+    if (slot == RAISED_KNOCK_DOWN_SLOT) return RAISED;
+    for (const ROSTER_ROW& row : ROSTER)
+        for (const MOVE_DATA& move : row.character->moves)
+            for (const PICTURE& picture : move.pictures)
+                if (picture.slot == slot && picture.placement != PLACE_STANDARD) return BoxOfPlacement(picture.placement);
     return STANDARD;
 }
 
@@ -69,7 +82,7 @@ int RowClass(Box box) { return box.h == STANDARD.h ? 0 : box.h; }
 // rows fill pages top to bottom, each under a strip for the names.
 std::vector<Page> LayOut() {
     std::vector<int> order;
-    for (int slot = 0; slot < IMAGE_FILE_COUNT; ++slot) order.push_back(slot);
+    for (int slot = 0; slot < PICTURE_FILE_COUNT; ++slot) order.push_back(slot);
     std::stable_sort(order.begin(), order.end(),
                      [](int a, int b) { return RowClass(BoxOf(a)) < RowClass(BoxOf(b)); });
     struct Row {
@@ -106,7 +119,7 @@ std::vector<Page> LayOut() {
 
 // "image/chara/wang/Yasumi.png" -> "33 wang/Yasumi"
 std::string Label(int slot) {
-    std::string path = IMAGE_FILES[slot];
+    std::string path = PicturePath(slot);
     const std::string prefix = "image/chara/";
     path = path.substr(prefix.size(), path.size() - prefix.size() - 4);
     return std::to_string(slot) + " " + path;
@@ -199,8 +212,6 @@ void PaintHalfSize(const std::vector<uint32_t>& view, int left, int top) {
     }
 }
 
-constexpr const char* STAGE_NAMES[STAGE_COUNT] = {"HITOGOMI", "STREET", "DEFAULT", "FOREST"};
-
 bool SaveStageSheet(int idleHandle, int font, const std::string& outDir) {
     std::vector<std::vector<uint32_t>> views;
     for (int stage = 0; stage < STAGE_COUNT; ++stage) views.push_back(BattleView(stage, idleHandle));
@@ -208,7 +219,7 @@ bool SaveStageSheet(int idleHandle, int font, const std::string& outDir) {
     for (int stage = 0; stage < STAGE_COUNT; ++stage) {
         int left = (stage % 2) * SCREEN_W / 2, top = (stage / 2) * SCREEN_H / 2;
         PaintHalfSize(views[stage], left, top);
-        std::string label = std::to_string(stage) + " " + STAGE_NAMES[stage] +
+        std::string label = std::to_string(stage) + " " + STAGES[stage].name +
                             (BG_IMAGES[stage] == -1 ? " (missing)" : "");
         KitDrawString(left + 6, top + 6, label.c_str(), WHITE, font, BLACK, 0);
     }
@@ -245,15 +256,15 @@ int main(int argc, char** argv) {
     RegisterFontFile();
     LoadFonts();
     int missing = 0;
-    for (int slot = 0; slot < IMAGE_FILE_COUNT; ++slot) {
+    for (int slot = 0; slot < PICTURE_FILE_COUNT; ++slot) {
         if (IMAGE_BANK[slot] != -1) continue;
-        std::fprintf(stderr, "drumash-sheets: missing %s\n", IMAGE_FILES[slot]);
+        std::fprintf(stderr, "drumash-sheets: missing %s\n", PicturePath(slot).c_str());
         ++missing;
     }
 
     const int labelFont = KitCreateFont("FAMania", LABEL_FONT_SIZE, 1, 0, -1, 0, 0, -1);
     bool ok = SaveSpritePages(labelFont, outDir) &&
-              SaveStageSheet(IMAGE_BANK[IMG_TACHI1], font16, outDir);
+              SaveStageSheet(IMAGE_BANK[PictureSlot("common/Tachi1")], font16, outDir);
     ReleaseImageBank();
     ReleaseBackgrounds();
     UnregisterFontFile();

@@ -22,16 +22,17 @@
 
 #include <cstdio>
 
+#include "scenes/stages.h"
+
 namespace {
 
 constexpr int32_t MAX_ROUNDS = 9;
-constexpr int32_t STAGE_INDEX_COUNT = 4;
 
 std::string Fighter(const char* name, const PLAYER& p, int32_t startPos) {
     char text[256];
     std::snprintf(text, sizeof text,
                   "%s{%s pos %d (from %d) stepDelta %d hp %d/%d hpShown %d state %d stateTime %d special %d}",
-                  name, p.Name() ? p.Name() : "?", p.pos, startPos, p.stepDelta, p.hp, p.MaxHp(), p.hpShown,
+                  name, p.Name(), p.pos, startPos, p.stepDelta, p.hp, p.MaxHp(), p.hpShown,
                   p.state, p.stateTime, p.special);
     return text;
 }
@@ -49,8 +50,8 @@ void CheckFighter(const char* name, const PLAYER& p, std::vector<std::string>& o
 
 std::vector<std::string> BattleViolations(const BATTLE_RECORD& battle, const FrameStart& start) {
     std::vector<std::string> out;
-    const PLAYER& p1 = *battle.player1;
-    const PLAYER& p2 = *battle.player2;
+    const PLAYER& p1 = battle.player1;
+    const PLAYER& p2 = battle.player2;
     CheckFighter("player 1", p1, out);
     CheckFighter("player 2", p2, out);
 
@@ -61,11 +62,11 @@ std::vector<std::string> BattleViolations(const BATTLE_RECORD& battle, const Fra
     if (battle.roundTimer < 0 || battle.roundTimer > ROUND_FRAMES) out.push_back("roundTimer outside 0..1500");
 
     if (p1.pos >= p2.pos) out.push_back("player 1 not strictly left of player 2");
-    if (battle.stage->index < 0 || battle.stage->index >= STAGE_INDEX_COUNT) {
-        out.push_back("stage index outside 0..3");
+    if (battle.stage.index < 0 || battle.stage.index >= STAGE_COUNT) {
+        out.push_back("stage index outside the stage table");
         return out;
     }
-    const STAGE_BOUNDS_ROW& bounds = STAGE_BOUNDS[battle.stage->index];
+    const STAGE_ROW& bounds = STAGES[battle.stage.index];
     if (battle.phaseTime == -1) {
         // A new round was set up after the steps: the start cells, inside every stage.
         if (p1.pos < bounds.left) out.push_back("player 1 starts the round left of the stage");
@@ -83,8 +84,8 @@ std::vector<std::string> BattleViolations(const BATTLE_RECORD& battle, const Fra
 std::string DescribeBattle(const BATTLE_RECORD& battle, const FrameStart& start) {
     char text[256];
     std::snprintf(text, sizeof text, "stage %d phase %d phaseTime %d round %d wins %d-%d roundTimer %d",
-                  battle.stage ? battle.stage->index : -1, battle.phase, battle.phaseTime, battle.round,
+                  battle.stage.index, battle.phase, battle.phaseTime, battle.round,
                   battle.wins1, battle.wins2, battle.roundTimer);
-    return std::string(text) + " " + Fighter("1P", *battle.player1, start.pos1) + " " +
-           Fighter("2P", *battle.player2, start.pos2);
+    return std::string(text) + " " + Fighter("1P", battle.player1, start.pos1) + " " +
+           Fighter("2P", battle.player2, start.pos2);
 }

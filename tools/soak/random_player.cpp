@@ -1,9 +1,6 @@
 #include "tools/soak/random_player.h"
 
-#include "app/keyboard.h"
-#include "app/shell.h"
-#include "scenes/battle.h"
-#include "scenes/select.h"
+#include "app/game_state.h"
 
 namespace {
 
@@ -47,28 +44,28 @@ void RandomPlayer::EnterScene(int32_t newScene) {
     }
 }
 
-void RandomPlayer::Press(uint8_t keys[256]) {
-    if (scene != scene_) EnterScene(scene);
-    if (scene == SCENE_BATTLE) PressBattle(keys);
-    else PressMenu(keys);
+void RandomPlayer::Press(const GAME_STATE& game, uint8_t keys[256]) {
+    if (game.scene != scene_) EnterScene(game.scene);
+    if (game.scene == SCENE_BATTLE) PressBattle(keys);
+    else PressMenu(game, keys);
 }
 
 // Menu keys go down on every other pass, so each press is a fresh one.
-void RandomPlayer::PressMenu(uint8_t keys[256]) {
+void RandomPlayer::PressMenu(const GAME_STATE& game, uint8_t keys[256]) {
     if (menuKeyDown_) {
         menuKeyDown_ = false;
         return;
     }
-    if (scene == SCENE_TITLE) {
+    const SELECT_MENU_RECORD& menu = game.select;
+    if (game.scene == SCENE_TITLE) {
         if (titleWait_-- > 0) return;
         keys[Pick(0, 1) ? KEY_W : KEY_UP] = 1;
-    } else if (SELECT_MENU->phase == SELECT_PHASE_CHARA) {
-        const SELECT_MENU_RECORD& menu = *SELECT_MENU;
+    } else if (menu.phase == SELECT_PHASE_CHARA) {
         if (!menu.decided1P) keys[CursorKey(menu.cursor1P, targetCell1P_, GRID_CELLS, KEY_A, KEY_D, KEY_W)] = 1;
         if (!menu.decided2P)
             keys[CursorKey(menu.cursor2P, targetCell2P_, GRID_CELLS, KEY_LEFT, KEY_RIGHT, KEY_UP)] = 1;
     } else {
-        keys[CursorKey(SELECT_MENU->stageCursor, targetStage_, STAGE_ROWS, KEY_A, KEY_D, KEY_W)] = 1;
+        keys[CursorKey(menu.stageCursor, targetStage_, STAGE_ROWS, KEY_A, KEY_D, KEY_W)] = 1;
     }
     menuKeyDown_ = true;
 }

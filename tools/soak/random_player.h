@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <random>
 
+struct GAME_STATE;
+
 class RandomPlayer {
 public:
     explicit RandomPlayer(uint32_t seed);
-    // Fills the keys of the coming pass from what the game shows now
-    // (scene, SELECT_MENU, BATTLE); called at the top of every pass.
-    void Press(uint8_t keys[256]);
+    // Fills the keys of the coming pass from what the game shows now;
+    // called at the top of every pass.
+    void Press(const GAME_STATE& game, uint8_t keys[256]);
 
 private:
     struct HeldKey {
@@ -21,7 +23,7 @@ private:
     };
 
     void EnterScene(int32_t newScene);
-    void PressMenu(uint8_t keys[256]);
+    void PressMenu(const GAME_STATE& game, uint8_t keys[256]);
     void PressBattle(uint8_t keys[256]);
     int Pick(int lo, int hi);
 

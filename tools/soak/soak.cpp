@@ -1,5 +1,6 @@
 #include "tools/soak/soak.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cinttypes>
 #include <filesystem>
@@ -7,10 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "app/keyboard.h"
+#include "app/game_state.h"
 #include "app/shell.h"
 #include "platform/headless.h"
-#include "scenes/battle.h"
 #include "tools/soak/invariants.h"
 #include "tools/soak/random_player.h"
 
@@ -72,9 +72,9 @@ struct Coverage {
     void BattleFrame(const BATTLE_RECORD& battle, bool firstOfBattle) {
         if (firstOfBattle) {
             ++battles;
-            ++characters[battle.player1->Name()];
-            ++characters[battle.player2->Name()];
-            ++stages[battle.stage->index];
+            ++characters[battle.player1.Name()];
+            ++characters[battle.player2.Name()];
+            ++stages[battle.stage.index];
             lastPhase = -1;
             lastRound = 0;
         }
@@ -127,26 +127,33 @@ int SoakMain(int argc, const char* const* argv, std::FILE* out, std::FILE* err) 
     FrameStart start;
     bool broken = false;
 
+    // The players press by what the game showed after the previous pass.
+    RUN_WATCH watch;
+    uint8_t pressed[256] = {};
+    watch.beforePass = [&](const GAME_STATE& game) {
+        std::fill(std::begin(pressed), std::end(pressed), 0);
+        sceneOfLastPass = sceneOfPass;
+        sceneOfPass = game.scene;
+        if (game.scene == SCENE_BATTLE) start = FrameStart{game.battle.player1.pos, game.battle.player2.pos};
+        players.Press(game, pressed);
+    };
     KitSetKeySource([&](uint8_t keys[256]) {
         ++pass;
         if (pass > options.frames || broken) {
             keys[KEY_ESCAPE] = 1;
             return;
         }
-        sceneOfLastPass = sceneOfPass;
-        sceneOfPass = scene;
-        if (scene == SCENE_BATTLE) start = FrameStart{BATTLE->player1->pos, BATTLE->player2->pos};
-        players.Press(keys);
+        std::copy(std::begin(pressed), std::end(pressed), keys);
     });
     const auto began = std::chrono::steady_clock::now();
     auto secondsSoFar = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(); };
-    KitSetFlipHook([&] {
+    watch.afterPass = [&](const GAME_STATE& game) {
         if (pass % PROGRESS_EVERY == 0) {
             std::fprintf(out, "frame %" PRIu64 " ok, %.0f s\n", pass, secondsSoFar());
             std::fflush(out);
         }
         if (sceneOfPass != SCENE_BATTLE) return;
-        const BATTLE_RECORD& battle = *BATTLE;
+        const BATTLE_RECORD& battle = game.battle;
         coverage.BattleFrame(battle, sceneOfLastPass != SCENE_BATTLE);
         std::vector<std::string> broke = BattleViolations(battle, start);
         if (broke.empty()) return;
@@ -155,11 +162,11 @@ int SoakMain(int argc, const char* const* argv, std::FILE* out, std::FILE* err) 
         std::fprintf(out, "\n  %s\n", DescribeBattle(battle, start).c_str());
         std::fflush(out);
         broken = true;
-    });
+    };
 
     KitUseHeadless();
     const char* gameArgs[] = {"drumash"};
-    const int status = RunGame(1, gameArgs, options.seed);
+    const int status = RunGame(1, gameArgs, options.seed, watch);
     const double seconds = secondsSoFar();
 
     if (status != 0) {

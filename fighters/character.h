@@ -1,9 +1,10 @@
 #pragma once
 // A character as data: what PLAYER's generic move and drawing routines step
-// through. Each chara_*.cpp holds one CHARACTER_DATA.
+// through. Each chara_*.cpp defines one CHARACTER, named CHARA_ and the
+// character's name; fighters/roster.h lists them.
 #include <cstdint>
 
-#include "fighters/player.h"
+#include "fighters/attack_table.h"
 
 // Where a picture's top-left corner goes, relative to the fighter's cell.
 enum PLACEMENT : int32_t {
@@ -32,7 +33,7 @@ constexpr int32_t NO_CANCEL = 0;
 constexpr int32_t BUFFER_FRAMES = 10;  // the command buffer opens this many frames before the end
 
 struct MOVE_DATA {
-    int32_t row;           // ATTACK_TABLE row announced on the active frame
+    ATTACK_DATA attack;    // announced on the active frame
     START_KIND start;
     int32_t active;        // stateTime of the attack; the wind-up's hitMode ends here
     int32_t cancelBefore;  // the other attack key turns the move into the hissatsu while stateTime < this
@@ -42,12 +43,8 @@ struct MOVE_DATA {
 
 constexpr int MOVE_COUNT = 3;  // jaku, kyou, hissatsu: states STATE_JAKU onward
 
-struct CHARACTER_DATA {
-    const char* name;
+struct CHARACTER {
+    const char* name;  // in capitals, as the screens show it
     int32_t maxHp;
     MOVE_DATA moves[MOVE_COUNT];
 };
-
-constexpr const MOVE_DATA& MoveOf(const CHARACTER_DATA& character, int32_t moveState) {
-    return character.moves[moveState - STATE_JAKU];
-}
