@@ -2,64 +2,66 @@
 
 #include <cstring>
 
-#include "app/keyboard.h"
+#include "app/game_state.h"
+#include "app/screen.h"
 #include "app/shell.h"
+#include "fighters/roster.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
-#include "scenes/battle.h"
-#include "scenes/select.h"
 
 namespace {
 
-uint8_t heldKeys[256];
+GAME_STATE game;
+uint8_t heldKeys[KEY_CODES];
 
-constexpr int SCREEN_W = 800;
-constexpr int SCREEN_H = 600;
 constexpr int BAND = 75;
 
 }  // namespace
 
-bool StartBenchGame(Backend backend, uint32_t seed) {
-    if (backend == Backend::HEADLESS) {
+bool StartBenchGame(BenchBackend backend, uint32_t seed) {
+    if (backend == BenchBackend::HEADLESS) {
         KitUseHeadless();
     } else {
-        KitSetGraphMode(SCREEN_W, SCREEN_H, 32, 60);
+        KitSetGraphMode(SCREEN_WIDTH, SCREEN_HEIGHT, 32, 60);
         KitSetWindowed(1);
         KitSetWindowTitle(WINDOW_TITLE);
     }
     if (KitInit() != 0) return false;
-    KitSetKeySource([](uint8_t keys[256]) { std::memcpy(keys, heldKeys, sizeof heldKeys); });
-    InitGlobals(seed);
+    LoadAssets();
+    game = NewGameState(seed);
     return true;
 }
 
 void StopBenchGame() {
-    FreeGlobals();
+    ReleaseAssets();
     KitEnd();
 }
+
+GAME_STATE& BenchGame() { return game; }
 
 void HoldBenchKeys(std::initializer_list<int> keys) {
     std::memset(heldKeys, 0, sizeof heldKeys);
     for (int k : keys) heldKeys[k] = 1;
 }
 
+void TakeBenchSnapshot() { TakeKeyboardSnapshot(game.keys, heldKeys); }
+
 void PaintBenchGround() {
-    KitFillBox(0, 0, SCREEN_W, SCREEN_H, 0xFFFFFF, 1);
-    KitFillBox(0, 0, SCREEN_W, BAND, 0x000000, 1);
-    KitFillBox(0, SCREEN_H - BAND, SCREEN_W, SCREEN_H, 0x000000, 1);
+    KitFillBox(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, 0xFFFFFF, 1);
+    KitFillBox(0, 0, SCREEN_WIDTH, BAND, 0x000000, 1);
+    KitFillBox(0, SCREEN_HEIGHT - BAND, SCREEN_WIDTH, SCREEN_HEIGHT, 0x000000, 1);
 }
 
+// Without the battle music, which would only load the processor while frames are timed.
 void StartBenchBattle(int32_t cell1P, int32_t cell2P, int32_t stage) {
-    scene = SCENE_BATTLE;
-    CreateFighters(cell1P, cell2P);
-    ChooseStage(stage);
-    StartMatch();
+    game.scene = SCENE_BATTLE;
+    SetUpMatch(game, cell1P, cell2P, stage);
 }
 
 void PoseBusyBattle() {
-    constexpr int32_t GARCIA = 5, TAKASHI = 2, FOREST = 3;
-    if (!BATTLE->player1) StartBenchBattle(GARCIA, TAKASHI, FOREST);
-    BATTLE_RECORD& battle = *BATTLE;
+    constexpr int32_t FOREST = 3;
+    if (!game.battle.player1.Exists()) StartBenchBattle(CellOf(&CHARA_GARCIA), CellOf(&CHARA_TAKASHI), FOREST);
+    BATTLE_RECORD& battle = game.battle;
     battle.phase = PHASE_TIME_UP;
     battle.phaseTime = 20;  // past the voice frame: nothing starts playing
     battle.round = 6;
@@ -68,8 +70,8 @@ void PoseBusyBattle() {
     battle.roundTimer = 0;
 
     // Garcia's kyou and Takashi's hissatsu show 300-pixel-wide pictures.
-    PLAYER& p1 = *battle.player1;
-    PLAYER& p2 = *battle.player2;
+    PLAYER& p1 = battle.player1;
+    PLAYER& p2 = battle.player2;
     p1.Init(SIDE_1P);
     p2.Init(SIDE_2P);
     p1.pos = 1;

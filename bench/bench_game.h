@@ -5,15 +5,23 @@
 #include <cstdint>
 #include <initializer_list>
 
+struct GAME_STATE;
+
 // Starts the kit, headless or with an 800x600 window on the SDL backend,
-// and loads every asset from the working folder (bench/run starts the
-// benchmarks in data/). Returns false when the kit fails.
-enum class Backend { HEADLESS, WINDOW };
-bool StartBenchGame(Backend backend, uint32_t seed);
+// loads every asset from the working folder (bench/run starts the
+// benchmarks in data/) and makes a new game state. Returns false when the
+// kit fails.
+enum class BenchBackend { HEADLESS, WINDOW };
+bool StartBenchGame(BenchBackend backend, uint32_t seed);
 void StopBenchGame();
 
-// The keys down in every following keyboard snapshot (headless only).
+// The state the benchmarks drive.
+GAME_STATE& BenchGame();
+
+// The keys down in every following keyboard snapshot.
 void HoldBenchKeys(std::initializer_list<int> keys);
+// The keyboard snapshot of a pass, with the keys held.
+void TakeBenchSnapshot();
 
 // The ground the main loop paints under every scene.
 void PaintBenchGround();

@@ -7,8 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/keyboard.h"
-#include "app/shell.h"
+#include "app/game_state.h"
 #include "bench/bench_game.h"
 #include "scenes/battle.h"
 #include "scenes/battle_screen.h"
@@ -34,10 +33,10 @@ void BM_BattleFrame(benchmark::State& state) {
     HoldBenchKeys({});
     for (auto _ : state) {
         PoseBusyBattle();
-        TakeKeyboardSnapshot();
-        UpdateBattle();
+        TakeBenchSnapshot();
+        UpdateBattle(BenchGame());
         PaintBenchGround();
-        DrawBattle();
+        DrawBattle(BenchGame());
     }
     DrainKitRecord();
 }
@@ -46,12 +45,13 @@ BENCHMARK(BM_BattleFrame);
 void BM_TitleFrame(benchmark::State& state) {
     HoldBenchKeys({});
     for (auto _ : state) {
-        scene = SCENE_TITLE;
-        frameCount = 45;  // the blinking texts are shown
-        TakeKeyboardSnapshot();
-        UpdateTitle();
+        GAME_STATE& game = BenchGame();
+        game.scene = SCENE_TITLE;
+        game.frameCount = 45;  // the blinking texts are shown
+        TakeBenchSnapshot();
+        UpdateTitle(game);
         PaintBenchGround();
-        DrawTitle();
+        DrawTitle(game);
     }
 }
 BENCHMARK(BM_TitleFrame);
@@ -59,15 +59,16 @@ BENCHMARK(BM_TitleFrame);
 void BM_SelectFrame(benchmark::State& state) {
     HoldBenchKeys({});
     for (auto _ : state) {
-        scene = SCENE_SELECT;
-        frameCount = 150;  // arrows shown, the hissatsu previews
-        *SELECT_MENU = SELECT_MENU_RECORD{};
-        SELECT_MENU->cursor1P = 1;  // ICHI: the widest preview
-        SELECT_MENU->cursor2P = 5;  // GARCIA
-        TakeKeyboardSnapshot();
-        UpdateSelect();
+        GAME_STATE& game = BenchGame();
+        game.scene = SCENE_SELECT;
+        game.frameCount = 150;  // arrows shown, the hissatsu previews
+        game.select = SELECT_MENU_RECORD{};
+        game.select.cursor1P = CellOf(&CHARA_ICHI);  // the widest preview
+        game.select.cursor2P = CellOf(&CHARA_GARCIA);
+        TakeBenchSnapshot();
+        UpdateSelect(game);
         PaintBenchGround();
-        DrawSelect();
+        DrawSelect(game);
     }
 }
 BENCHMARK(BM_SelectFrame);
@@ -79,7 +80,7 @@ class Sparring {
 public:
     explicit Sparring(uint32_t seed) : lcg_(seed) {}
 
-    void HoldKeysFor(int32_t frame) {
+    void HoldKeysFor(const BATTLE_RECORD& battle, int32_t frame) {
         if (frame % DECIDE_FRAMES == 0) {
             choice1_ = Next() % CHOICES;
             choice2_ = Next() % CHOICES;
@@ -88,7 +89,7 @@ public:
             HoldBenchKeys({});
             return;
         }
-        const bool apart = BATTLE->player2->pos - BATTLE->player1->pos > 1;
+        const bool apart = battle.player2.pos - battle.player1.pos > 1;
         const int k1[] = {apart ? KEY_D : KEY_A, KEY_D, KEY_W, KEY_S, KEY_W};
         const int k2[] = {apart ? KEY_LEFT : KEY_RIGHT, KEY_LEFT, KEY_UP, KEY_DOWN, KEY_UP};
         // The last choice presses both attack keys: the hissatsu when ready.
@@ -109,8 +110,9 @@ private:
     uint32_t choice1_ = 0, choice2_ = 0;
 };
 
-constexpr int32_t CHARACTER_CELLS[] = {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12};
-constexpr int CHARACTER_COUNT = sizeof CHARACTER_CELLS / sizeof CHARACTER_CELLS[0];
+
+// The i-th character cell of the select grid, left to right.
+int32_t CharacterCell(int i) { return i < RANDOM_CELL ? i : i + 1; }
 
 // One whole match per iteration, from the select's start to the return to
 // the title; the pairing and stage change from match to match.
@@ -118,17 +120,18 @@ void BM_MatchLogic(benchmark::State& state) {
     int64_t frames = 0, rounds = 0;
     int match = 0;
     for (auto _ : state) {
-        const int32_t cell1P = CHARACTER_CELLS[match % CHARACTER_COUNT];
-        const int32_t cell2P = CHARACTER_CELLS[(match * 5 + 3) % CHARACTER_COUNT];
-        StartBenchBattle(cell1P, cell2P, match % 4);
+        GAME_STATE& game = BenchGame();
+        const int32_t cell1P = CharacterCell(match % ROSTER_SIZE);
+        const int32_t cell2P = CharacterCell((match * 5 + 3) % ROSTER_SIZE);
+        StartBenchBattle(cell1P, cell2P, match % STAGE_COUNT);
         Sparring players{static_cast<uint32_t>(match)};
-        for (int32_t frame = 0; scene == SCENE_BATTLE; ++frame) {
-            players.HoldKeysFor(frame);
-            TakeKeyboardSnapshot();
-            UpdateBattle();
+        for (int32_t frame = 0; game.scene == SCENE_BATTLE; ++frame) {
+            players.HoldKeysFor(game.battle, frame);
+            TakeBenchSnapshot();
+            UpdateBattle(game);
             ++frames;
         }
-        rounds += BATTLE->round;
+        rounds += game.battle.round;
         DrainKitRecord();
         ++match;
     }
@@ -142,7 +145,7 @@ BENCHMARK(BM_MatchLogic)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    if (!StartBenchGame(Backend::HEADLESS, SEED)) {
+    if (!StartBenchGame(BenchBackend::HEADLESS, SEED)) {
         std::fprintf(stderr, "the headless kit could not start\n");
         return 1;
     }

@@ -7,8 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/keyboard.h"
-#include "app/shell.h"
+#include "app/game_state.h"
 #include "assets/fonts.h"
 #include "assets/image_bank.h"
 #include "bench/bench_game.h"
@@ -53,7 +52,7 @@ struct Place {
 const Place PLACES[] = {{200, 150}, {-37, -20}, {700, 500}};
 
 void Pictures() {
-    std::vector<int> handles(IMAGE_BANK.begin(), IMAGE_BANK.begin() + IMAGE_FILE_COUNT);
+    std::vector<int> handles(IMAGE_BANK.begin(), IMAGE_BANK.begin() + PICTURE_FILE_COUNT);
     handles.insert(handles.end(), BG_IMAGES.begin(), BG_IMAGES.end());
     PaintGradient();
     const std::vector<uint32_t> ground(KitFramebuffer(), KitFramebuffer() + 800 * 600);
@@ -105,21 +104,22 @@ void Texts() {
 // Every drawn frame of whole matches, hashed together per match.
 void Matches() {
     for (int match = 0; match < 3; ++match) {
+        GAME_STATE& game = BenchGame();
         StartBenchBattle(match * 4, 12 - match * 3, match);
         uint64_t combined = 0;
         uint32_t lcg = uint32_t(match) + 7;
-        for (int32_t frame = 0; scene == SCENE_BATTLE; ++frame) {
+        for (int32_t frame = 0; game.scene == SCENE_BATTLE; ++frame) {
             if (frame % 5 == 0) lcg = lcg * 1664525u + 1013904223u;
             const int keys1[] = {KEY_D, KEY_A, KEY_W, KEY_S, KEY_D};
             const int keys2[] = {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_LEFT};
             if (frame % 5 < 2) HoldBenchKeys({keys1[(lcg >> 16) % 5], keys2[(lcg >> 20) % 5], (lcg >> 24) % 4 ? 0 : KEY_S});
             else HoldBenchKeys({});
-            TakeKeyboardSnapshot();
-            UpdateBattle();
+            TakeBenchSnapshot();
+            UpdateBattle(game);
             PaintBenchGround();
-            DrawBattle();
+            DrawBattle(game);
             combined = combined * 31 + Digest();
-            ++frameCount;
+            ++game.frameCount;
         }
         DrainKitRecord();
         std::printf("match %d %016llx\n", match, (unsigned long long)combined);
@@ -127,27 +127,28 @@ void Matches() {
 }
 
 void Screens() {
+    GAME_STATE& game = BenchGame();
     HoldBenchKeys({});
     PoseBusyBattle();
-    TakeKeyboardSnapshot();
-    UpdateBattle();
+    TakeBenchSnapshot();
+    UpdateBattle(game);
     PaintBenchGround();
-    DrawBattle();
+    DrawBattle(game);
     std::printf("screen battle %016llx\n", (unsigned long long)Digest());
     for (uint32_t frames : {45u, 150u}) {
-        frameCount = frames;
+        game.frameCount = frames;
         PaintBenchGround();
-        DrawTitle();
+        DrawTitle(game);
         std::printf("screen title %u %016llx\n", frames, (unsigned long long)Digest());
         for (int phase : {SELECT_PHASE_CHARA, SELECT_PHASE_STAGE}) {
             for (int cursor = 0; cursor < GRID_CELLS; ++cursor) {
-                *SELECT_MENU = SELECT_MENU_RECORD{};
-                SELECT_MENU->phase = phase;
-                SELECT_MENU->cursor1P = cursor;
-                SELECT_MENU->cursor2P = GRID_CELLS - 1 - cursor;
-                SELECT_MENU->stageCursor = cursor % STAGE_ROWS;
+                game.select = SELECT_MENU_RECORD{};
+                game.select.phase = phase;
+                game.select.cursor1P = cursor;
+                game.select.cursor2P = GRID_CELLS - 1 - cursor;
+                game.select.stageCursor = cursor % STAGE_ROWS;
                 PaintBenchGround();
-                DrawSelect();
+                DrawSelect(game);
                 std::printf("screen select %u %d %d %016llx\n", frames, phase, cursor,
                             (unsigned long long)Digest());
             }
@@ -158,7 +159,7 @@ void Screens() {
 }  // namespace
 
 int main() {
-    if (!StartBenchGame(Backend::HEADLESS, 5489)) return 1;
+    if (!StartBenchGame(BenchBackend::HEADLESS, 5489)) return 1;
     Pictures();
     Boxes();
     Texts();

@@ -5,7 +5,6 @@
 
 #include <cstdio>
 
-#include "app/keyboard.h"
 #include "bench/bench_game.h"
 #include "platform/kit.h"
 #include "scenes/battle.h"
@@ -16,7 +15,7 @@ namespace {
 void BM_PresentFrame(benchmark::State& state) {
     PoseBusyBattle();
     PaintBenchGround();
-    DrawBattle();
+    DrawBattle(BenchGame());
     for (auto _ : state) KitFlip();
 }
 BENCHMARK(BM_PresentFrame)->Unit(benchmark::kMillisecond);
@@ -25,7 +24,7 @@ BENCHMARK(BM_PresentFrame)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    if (!StartBenchGame(Backend::WINDOW, 5489)) {
+    if (!StartBenchGame(BenchBackend::WINDOW, 5489)) {
         std::fprintf(stderr, "the SDL kit could not start (no display?)\n");
         return 1;
     }

@@ -92,7 +92,7 @@ row("Baseline: decoding the same PNG and WAV files (libpng, PCM)",
     f"{start['decode']:.0f} ms wall, {start['decode_cpu']:.0f} ms cpu → ratio {ratio:.2f} wall, {cpu_ratio:.2f} cpu")
 row("  of which: process start and dynamic linking (before main)",
     f"{start['main']:.0f} ms wall, {start['main_cpu']:.0f} ms cpu")
-row("  of which: main() to every global created / to the first flip",
+row("  of which: main() to every asset loaded / to the first flip",
     f"{start['ready'] - start['main']:.0f} ms / {start['flip'] - start['main']:.0f} ms wall")
 row("  of which: KitInit / pictures / fonts / music list / sounds",
     " / ".join(f"{start['phase_' + p]:.1f}" for p in ("kit_init", "pictures", "fonts", "music", "sounds")) + " ms wall")

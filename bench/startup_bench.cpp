@@ -35,8 +35,6 @@
 #include "assets/sound_modes.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
-#include "scenes/battle.h"
-#include "scenes/select.h"
 
 namespace {
 
@@ -52,7 +50,7 @@ void Report(const char* name, double value) {
 int FirstFrameChild() {
     Report("main", NowMs());
     Report("main_cpu", CpuMs());
-    // The first KitProcessMessages comes once every global is created.
+    // The first KitProcessMessages comes once every asset is loaded and the state made.
     KitSetMessageHook([]() {
         static bool first = true;
         if (first) Report("ready", NowMs());
@@ -112,8 +110,8 @@ int RawDecodeChild() {
     double start = NowMs(), startCpu = CpuMs();
     int failures = 0;
     Decoded kept;
-    for (const char* path : IMAGE_FILES) failures += !DecodePngFile(path, kept);
-    for (const char* path : BG_FILES) failures += !DecodePngFile(path, kept);
+    for (int32_t slot = 0; slot < PICTURE_FILE_COUNT; ++slot) failures += !DecodePngFile(PicturePath(slot).c_str(), kept);
+    for (const STAGE_ROW& stage : STAGES) failures += !DecodePngFile(stage.picture, kept);
     double pictures = NowMs();
     for (const char* path : SOUND_FILES) failures += !DecodeWavFile(path, kept);
     double end = NowMs(), endCpu = CpuMs();
@@ -130,8 +128,8 @@ int KitDecodeChild() {
     KitUseHeadless();
     if (KitInit() != 0) return 1;
     double start = NowMs(), startCpu = CpuMs();
-    for (const char* path : IMAGE_FILES) KitLoadImage(path, 0);
-    for (const char* path : BG_FILES) KitLoadImage(path, 0);
+    for (int32_t slot = 0; slot < PICTURE_FILE_COUNT; ++slot) KitLoadImage(PicturePath(slot).c_str(), 0);
+    for (const STAGE_ROW& stage : STAGES) KitLoadImage(stage.picture, 0);
     double pictures = NowMs();
     KitSetSoundLoadMode(LOAD_DECODED);
     for (const char* path : SOUND_FILES) KitLoadSound(path, PLAYBACK_BUFFERS, NEW_HANDLE);
@@ -144,7 +142,7 @@ int KitDecodeChild() {
     return 0;
 }
 
-// Where a start-up goes: the kit, then each step of the globals' creation.
+// Where a start-up goes: the kit, then each step of the assets' loading.
 int PhasesChild() {
     double t = NowMs();
     auto lap = [&](const char* name) {
@@ -165,7 +163,7 @@ int PhasesChild() {
     lap("phase_music");
     LoadSoundBank();
     lap("phase_sounds");
-    FreeGlobals();
+    ReleaseAssets();
     KitEnd();
     lap("phase_shut_down");
     return 0;
