@@ -176,6 +176,16 @@ constexpr std::array<int32_t, GRID_CELLS> MapCells() {
 }
 inline constexpr std::array<int32_t, GRID_CELLS> CHARACTER_AT_CELL = MapCells();
 
+// The roster row of a character, such as RowOf(&CHARA_COX).
+constexpr int16_t RowOf(const CHARACTER* character) {
+    for (int16_t row = 0; row < ROSTER_SIZE; ++row)
+        if (ROSTER[row].character == character) return row;
+    throw "not on the roster";
+}
+
+// The grid cell of a character.
+constexpr int32_t CellOf(const CHARACTER* character) { return ROSTER[RowOf(character)].cell; }
+
 constexpr bool EveryCellButTheRandomOneHasOneCharacter() {
     int32_t taken[GRID_CELLS] = {};
     for (const ROSTER_ROW& row : ROSTER) {

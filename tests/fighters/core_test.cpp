@@ -14,52 +14,52 @@ TEST_F(Core, InitResetsEveryFieldForEitherSide) {
     };
     const Case cases[] = {{SIDE_1P, 0}, {SIDE_2P, 3}, {7, 3}, {0, 3}};
     for (const Case& c : cases) {
-        auto fighter = std::make_unique<CHARA_GARCIA>();
-        fighter->Init(SIDE_1P);
-        Frame(*fighter, {KEY_S});
-        fighter->command = COMMAND_KYOU;
-        fighter->special = SPECIAL_SPENT;
-        fighter->hp = 10;
-        fighter->hpShown = 20;
-        fighter->stepDelta = 2;
-        fighter->downTime = 60;
-        fighter->attackId = 5;
-        fighter->hitMode = HIT_REELING;
-        fighter->frozen = 0;
-        fighter->noDamage = 0;
+        PLAYER fighter = FighterOf(CHARA_GARCIA);
+        fighter.Init(SIDE_1P);
+        Frame(fighter, {KEY_S});
+        fighter.command = COMMAND_KYOU;
+        fighter.special = SPECIAL_SPENT;
+        fighter.hp = 10;
+        fighter.hpShown = 20;
+        fighter.stepDelta = 2;
+        fighter.downTime = 60;
+        fighter.attackId = 5;
+        fighter.hitMode = HIT_REELING;
+        fighter.frozen = 0;
+        fighter.noDamage = 0;
         KitTakeRecordedCalls();
 
-        fighter->Init(c.side);
+        fighter.Init(c.side);
         SCOPED_TRACE(int(c.side));
-        EXPECT_EQ(fighter->side, c.side);
-        EXPECT_EQ(fighter->hp, 2250);
-        EXPECT_EQ(fighter->hpShown, 2250);
-        EXPECT_EQ(fighter->pos, c.pos);
-        EXPECT_EQ(fighter->state, STATE_IDLE);
-        EXPECT_EQ(fighter->stateTime, -1);
-        EXPECT_EQ(fighter->command, COMMAND_NONE);
-        EXPECT_EQ(fighter->special, SPECIAL_LOCKED);
-        EXPECT_EQ(fighter->stepDelta, 0);
-        EXPECT_EQ(fighter->downTime, 0);
-        EXPECT_EQ(fighter->attackId, -1);
-        EXPECT_EQ(fighter->hitMode, HIT_NORMAL);
-        EXPECT_EQ(fighter->frozen, 1);
-        EXPECT_EQ(fighter->noDamage, 1);
+        EXPECT_EQ(fighter.side, c.side);
+        EXPECT_EQ(fighter.hp, 2250);
+        EXPECT_EQ(fighter.hpShown, 2250);
+        EXPECT_EQ(fighter.pos, c.pos);
+        EXPECT_EQ(fighter.state, STATE_IDLE);
+        EXPECT_EQ(fighter.stateTime, -1);
+        EXPECT_EQ(fighter.command, COMMAND_NONE);
+        EXPECT_EQ(fighter.special, SPECIAL_LOCKED);
+        EXPECT_EQ(fighter.stepDelta, 0);
+        EXPECT_EQ(fighter.downTime, 0);
+        EXPECT_EQ(fighter.attackId, -1);
+        EXPECT_EQ(fighter.hitMode, HIT_NORMAL);
+        EXPECT_EQ(fighter.frozen, 1);
+        EXPECT_EQ(fighter.noDamage, 1);
         EXPECT_TRUE(PlayedSounds().empty());
-        fighter->Update();
-        EXPECT_EQ(fighter->stateTime, 0);
+        fighter.Update(keys);
+        EXPECT_EQ(fighter.stateTime, 0);
     }
 }
 
 TEST_F(Core, FrozenFighterOnlyCountsAndLowersTheBar) {
-    auto fighter = std::make_unique<CHARA_TAKASHI>();
-    fighter->Init(SIDE_1P);
-    fighter->hp = 1000;
-    for (int frame = 0; frame < 3; ++frame) Frame(*fighter, {KEY_D, KEY_W});
-    EXPECT_EQ(fighter->state, STATE_IDLE);
-    EXPECT_EQ(fighter->pos, 0);
-    EXPECT_EQ(fighter->stateTime, 2);
-    EXPECT_EQ(fighter->hpShown, 1800 - 3 * 10);
+    PLAYER fighter = FighterOf(CHARA_TAKASHI);
+    fighter.Init(SIDE_1P);
+    fighter.hp = 1000;
+    for (int frame = 0; frame < 3; ++frame) Frame(fighter, {KEY_D, KEY_W});
+    EXPECT_EQ(fighter.state, STATE_IDLE);
+    EXPECT_EQ(fighter.pos, 0);
+    EXPECT_EQ(fighter.stateTime, 2);
+    EXPECT_EQ(fighter.hpShown, 1800 - 3 * 10);
     EXPECT_TRUE(PlayedSounds().empty());
 }
 
@@ -93,86 +93,86 @@ TEST_F(Core, IdleInputStepsForwardFirstThenAttacks) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto fighter = Fighting(Make<CHARA_TAKASHI>, c.side);
-        fighter->special = c.special;
-        fighter->command = COMMAND_KYOU;
-        const int32_t startPos = fighter->pos;
+        PLAYER fighter = Fighting(CHARA_TAKASHI, c.side);
+        fighter.special = c.special;
+        fighter.command = COMMAND_KYOU;
+        const int32_t startPos = fighter.pos;
         Press({});
-        for (int k : c.keys) keyNow[k] = 1;
-        fighter->Update();
-        EXPECT_EQ(fighter->state, c.state);
-        EXPECT_EQ(fighter->stateTime, 0);
-        EXPECT_EQ(fighter->stepDelta, c.stepDelta);
-        EXPECT_EQ(fighter->pos, startPos + c.stepDelta);
-        EXPECT_EQ(fighter->special, c.specialAfter);
-        EXPECT_EQ(fighter->command, COMMAND_NONE);
+        for (int k : c.keys) keys.keyNow[k] = 1;
+        fighter.Update(keys);
+        EXPECT_EQ(fighter.state, c.state);
+        EXPECT_EQ(fighter.stateTime, 0);
+        EXPECT_EQ(fighter.stepDelta, c.stepDelta);
+        EXPECT_EQ(fighter.pos, startPos + c.stepDelta);
+        EXPECT_EQ(fighter.special, c.specialAfter);
+        EXPECT_EQ(fighter.command, COMMAND_NONE);
         const std::vector<int> steps = c.stepDelta ? std::vector<int>{SE_STEP} : std::vector<int>{};
         EXPECT_EQ(PlayedSounds(), steps);
     }
 }
 
 TEST_F(Core, HeldOrReleasedKeysDoNothing) {
-    auto fighter = Fighting(Make<CHARA_TAKASHI>, SIDE_1P);
+    PLAYER fighter = Fighting(CHARA_TAKASHI, SIDE_1P);
     for (int key : {KEY_A, KEY_D, KEY_W, KEY_S}) {
         Press({});
-        keyNow[key] = 1;
-        keyPrev[key] = 1;
-        fighter->Update();
+        keys.keyNow[key] = 1;
+        keys.keyPrev[key] = 1;
+        fighter.Update(keys);
         Press({});
-        keyPrev[key] = 1;
-        fighter->Update();
+        keys.keyPrev[key] = 1;
+        fighter.Update(keys);
     }
-    EXPECT_EQ(fighter->state, STATE_IDLE);
-    EXPECT_EQ(fighter->pos, 0);
+    EXPECT_EQ(fighter.state, STATE_IDLE);
+    EXPECT_EQ(fighter.pos, 0);
 }
 
 TEST_F(Core, SteppingKyouAfterAStepMovesTwoCells) {
-    auto fighter = Fighting(Make<CHARA_HECKLER>, SIDE_1P);
-    fighter->pos = 1;
-    Frame(*fighter, {KEY_D, KEY_S});
-    EXPECT_EQ(fighter->state, STATE_KYOU);
-    EXPECT_EQ(fighter->pos, 3);
-    EXPECT_EQ(fighter->stepDelta, 2);
+    PLAYER fighter = Fighting(CHARA_HECKLER, SIDE_1P);
+    fighter.pos = 1;
+    Frame(fighter, {KEY_D, KEY_S});
+    EXPECT_EQ(fighter.state, STATE_KYOU);
+    EXPECT_EQ(fighter.pos, 3);
+    EXPECT_EQ(fighter.stepDelta, 2);
     EXPECT_EQ(PlayedSounds(), (std::vector<int>{SE_STEP, SE_STEP}));
 }
 
 // Player 2 stepping back from cell 3, run to the fifth frame after the step.
-std::unique_ptr<PLAYER> FiveFramesIntoABackStep() {
-    auto fighter = Fighting(Make<CHARA_TAKASHI>, SIDE_2P);
-    Frame(*fighter, {KEY_RIGHT});
-    EXPECT_EQ(fighter->state, STATE_BACK_STEP);
+PLAYER FiveFramesIntoABackStep() {
+    PLAYER fighter = Fighting(CHARA_TAKASHI, SIDE_2P);
+    Frame(fighter, {KEY_RIGHT});
+    EXPECT_EQ(fighter.state, STATE_BACK_STEP);
     for (int32_t t = 1; t < 6; ++t) {
-        Frame(*fighter);
-        EXPECT_EQ(fighter->state, STATE_BACK_STEP);
-        EXPECT_EQ(fighter->stateTime, t);
-        EXPECT_EQ(fighter->stepDelta, 0);
+        Frame(fighter);
+        EXPECT_EQ(fighter.state, STATE_BACK_STEP);
+        EXPECT_EQ(fighter.stateTime, t);
+        EXPECT_EQ(fighter.stepDelta, 0);
     }
     return fighter;
 }
 
 TEST_F(Core, StepEndsAfterSixFramesAndTheIdleInputRunsThatFrame) {
-    auto idle = FiveFramesIntoABackStep();
-    Frame(*idle);
-    EXPECT_EQ(idle->state, STATE_IDLE);
-    EXPECT_EQ(idle->stateTime, 0);
+    PLAYER idle = FiveFramesIntoABackStep();
+    Frame(idle);
+    EXPECT_EQ(idle.state, STATE_IDLE);
+    EXPECT_EQ(idle.stateTime, 0);
 
-    auto attacking = FiveFramesIntoABackStep();
-    Frame(*attacking, {KEY_UP});
-    EXPECT_EQ(attacking->state, STATE_JAKU);
-    EXPECT_EQ(attacking->stateTime, 0);
-    EXPECT_EQ(attacking->pos, 4);
+    PLAYER attacking = FiveFramesIntoABackStep();
+    Frame(attacking, {KEY_UP});
+    EXPECT_EQ(attacking.state, STATE_JAKU);
+    EXPECT_EQ(attacking.stateTime, 0);
+    EXPECT_EQ(attacking.pos, 4);
 }
 
 TEST_F(Core, NewPressDuringAStepStartsAnotherAtOnce) {
-    auto fighter = Fighting(Make<CHARA_TAKASHI>, SIDE_1P);
-    Frame(*fighter, {KEY_D});
-    Frame(*fighter);
-    Frame(*fighter);
-    Frame(*fighter, {KEY_A});
-    EXPECT_EQ(fighter->state, STATE_BACK_STEP);
-    EXPECT_EQ(fighter->stateTime, 0);
-    EXPECT_EQ(fighter->pos, 0);
-    EXPECT_EQ(fighter->stepDelta, -1);
+    PLAYER fighter = Fighting(CHARA_TAKASHI, SIDE_1P);
+    Frame(fighter, {KEY_D});
+    Frame(fighter);
+    Frame(fighter);
+    Frame(fighter, {KEY_A});
+    EXPECT_EQ(fighter.state, STATE_BACK_STEP);
+    EXPECT_EQ(fighter.stateTime, 0);
+    EXPECT_EQ(fighter.pos, 0);
+    EXPECT_EQ(fighter.stepDelta, -1);
 }
 
 TEST_F(Core, ReadCommandLetsLaterTestsOverwrite) {
@@ -198,13 +198,13 @@ TEST_F(Core, ReadCommandLetsLaterTestsOverwrite) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto fighter = Fighting(Make<CHARA_TAKASHI>, c.side);
-        fighter->special = c.special;
-        fighter->command = COMMAND_JAKU;
+        PLAYER fighter = Fighting(CHARA_TAKASHI, c.side);
+        fighter.special = c.special;
+        fighter.command = COMMAND_JAKU;
         Press({});
-        for (int k : c.keys) keyNow[k] = 1;
-        fighter->ReadCommand();
-        EXPECT_EQ(fighter->command, c.command);
+        for (int k : c.keys) keys.keyNow[k] = 1;
+        fighter.ReadCommand(keys);
+        EXPECT_EQ(fighter.command, c.command);
     }
 }
 
@@ -228,133 +228,133 @@ TEST_F(Core, DoCommandCarriesOutAndClears) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
-        auto fighter = Fighting(Make<CHARA_TAKASHI>, SIDE_1P);
-        fighter->Update();
-        fighter->special = c.special;
-        fighter->command = c.command;
-        fighter->DoCommand();
-        EXPECT_EQ(fighter->state, c.state);
-        EXPECT_EQ(fighter->stepDelta, c.stepDelta);
-        EXPECT_EQ(fighter->command, COMMAND_NONE);
+        PLAYER fighter = Fighting(CHARA_TAKASHI, SIDE_1P);
+        fighter.Update(keys);
+        fighter.special = c.special;
+        fighter.command = c.command;
+        fighter.DoCommand();
+        EXPECT_EQ(fighter.state, c.state);
+        EXPECT_EQ(fighter.stepDelta, c.stepDelta);
+        EXPECT_EQ(fighter.command, COMMAND_NONE);
     }
 }
 
 // A hit of row 0 knocks down for 21 frames.
-std::unique_ptr<PLAYER> KnockedDown(uint8_t side) {
-    auto fighter = Fighting(Make<CHARA_TAKASHI>, side);
-    fighter->Update();
-    fighter->TakeHit(0, fighter->pos, fighter->pos);
-    EXPECT_EQ(fighter->state, STATE_DOWN);
-    EXPECT_EQ(fighter->downTime, 21);
+PLAYER KnockedDown(uint8_t side) {
+    PLAYER fighter = Fighting(CHARA_TAKASHI, side);
+    fighter.Update(keys);
+    fighter.TakeHit(0, fighter.pos, fighter.pos);
+    EXPECT_EQ(fighter.state, STATE_DOWN);
+    EXPECT_EQ(fighter.downTime, 21);
     return fighter;
 }
 
 TEST_F(Core, KnockDownBuffersItsLastElevenFramesAndGetsUpOnTime) {
     auto fighter = KnockedDown(SIDE_1P);
-    for (int32_t t = 1; t <= 10; ++t) Frame(*fighter, {KEY_W});
-    EXPECT_EQ(fighter->command, COMMAND_NONE);
-    Frame(*fighter, {KEY_S});
-    EXPECT_EQ(fighter->command, COMMAND_KYOU);
-    for (int32_t t = 12; t <= 20; ++t) Frame(*fighter);
-    EXPECT_EQ(fighter->state, STATE_DOWN);
-    EXPECT_EQ(fighter->hitMode, HIT_REELING);
-    Frame(*fighter, {KEY_D});
-    EXPECT_EQ(fighter->state, STATE_FORWARD_STEP);
-    EXPECT_EQ(fighter->stateTime, 0);
-    EXPECT_EQ(fighter->hitMode, HIT_NORMAL);
-    EXPECT_EQ(fighter->pos, 1);
-    EXPECT_EQ(fighter->command, COMMAND_NONE);
+    for (int32_t t = 1; t <= 10; ++t) Frame(fighter, {KEY_W});
+    EXPECT_EQ(fighter.command, COMMAND_NONE);
+    Frame(fighter, {KEY_S});
+    EXPECT_EQ(fighter.command, COMMAND_KYOU);
+    for (int32_t t = 12; t <= 20; ++t) Frame(fighter);
+    EXPECT_EQ(fighter.state, STATE_DOWN);
+    EXPECT_EQ(fighter.hitMode, HIT_REELING);
+    Frame(fighter, {KEY_D});
+    EXPECT_EQ(fighter.state, STATE_FORWARD_STEP);
+    EXPECT_EQ(fighter.stateTime, 0);
+    EXPECT_EQ(fighter.hitMode, HIT_NORMAL);
+    EXPECT_EQ(fighter.pos, 1);
+    EXPECT_EQ(fighter.command, COMMAND_NONE);
 }
 
 TEST_F(Core, KnockDownWithNothingBufferedEndsIdle) {
     auto fighter = KnockedDown(SIDE_2P);
-    for (int32_t t = 1; t <= 21; ++t) Frame(*fighter);
-    EXPECT_EQ(fighter->state, STATE_IDLE);
-    EXPECT_EQ(fighter->stateTime, 0);
-    EXPECT_EQ(fighter->hitMode, HIT_NORMAL);
+    for (int32_t t = 1; t <= 21; ++t) Frame(fighter);
+    EXPECT_EQ(fighter.state, STATE_IDLE);
+    EXPECT_EQ(fighter.stateTime, 0);
+    EXPECT_EQ(fighter.hitMode, HIT_NORMAL);
 }
 
 TEST_F(Core, KnockDownBufferedCommandStartsTheMoveAtOnce) {
     auto fighter = KnockedDown(SIDE_1P);
-    for (int32_t t = 1; t <= 20; ++t) Frame(*fighter);
-    Frame(*fighter, {KEY_W});
-    EXPECT_EQ(fighter->state, STATE_JAKU);
-    EXPECT_EQ(fighter->stateTime, 0);
-    EXPECT_EQ(fighter->hitMode, HIT_COUNTER);
+    for (int32_t t = 1; t <= 20; ++t) Frame(fighter);
+    Frame(fighter, {KEY_W});
+    EXPECT_EQ(fighter.state, STATE_JAKU);
+    EXPECT_EQ(fighter.stateTime, 0);
+    EXPECT_EQ(fighter.hitMode, HIT_COUNTER);
 }
 
 TEST_F(Core, KnockDownAtZeroHpStaysDownForGood) {
     auto fighter = KnockedDown(SIDE_1P);
-    fighter->hp = 0;
-    for (int32_t t = 1; t <= 20; ++t) Frame(*fighter);
-    Frame(*fighter, {KEY_W});
-    EXPECT_EQ(fighter->state, STATE_KNOCKED_OUT);
-    EXPECT_EQ(fighter->stateTime, 0);
-    EXPECT_EQ(fighter->hitMode, HIT_NORMAL);
-    EXPECT_EQ(fighter->command, COMMAND_JAKU);
-    for (int frame = 1; frame <= 30; ++frame) Frame(*fighter, {frame % 2 ? KEY_D : KEY_S});
-    EXPECT_EQ(fighter->state, STATE_KNOCKED_OUT);
-    EXPECT_EQ(fighter->stateTime, 30);
-    EXPECT_EQ(fighter->pos, 0);
+    fighter.hp = 0;
+    for (int32_t t = 1; t <= 20; ++t) Frame(fighter);
+    Frame(fighter, {KEY_W});
+    EXPECT_EQ(fighter.state, STATE_KNOCKED_OUT);
+    EXPECT_EQ(fighter.stateTime, 0);
+    EXPECT_EQ(fighter.hitMode, HIT_NORMAL);
+    EXPECT_EQ(fighter.command, COMMAND_JAKU);
+    for (int frame = 1; frame <= 30; ++frame) Frame(fighter, {frame % 2 ? KEY_D : KEY_S});
+    EXPECT_EQ(fighter.state, STATE_KNOCKED_OUT);
+    EXPECT_EQ(fighter.stateTime, 30);
+    EXPECT_EQ(fighter.pos, 0);
 }
 
 TEST_F(Core, UnknownStateOnlyCounts) {
-    auto fighter = Fighting(Make<CHARA_TAKASHI>, SIDE_1P);
-    fighter->state = 11;
-    fighter->hp = 1700;
-    Frame(*fighter, {KEY_D, KEY_W});
-    EXPECT_EQ(fighter->state, 11);
-    EXPECT_EQ(fighter->stateTime, 0);
-    EXPECT_EQ(fighter->pos, 0);
-    EXPECT_EQ(fighter->hpShown, 1790);
+    PLAYER fighter = Fighting(CHARA_TAKASHI, SIDE_1P);
+    fighter.state = 11;
+    fighter.hp = 1700;
+    Frame(fighter, {KEY_D, KEY_W});
+    EXPECT_EQ(fighter.state, 11);
+    EXPECT_EQ(fighter.stateTime, 0);
+    EXPECT_EQ(fighter.pos, 0);
+    EXPECT_EQ(fighter.hpShown, 1790);
 }
 
 TEST_F(Core, BarTrailsHpByAStepOfMaxHpOver180) {
     struct Case {
-        MAKER make;
+        const CHARACTER* character;
         int32_t maxHp;
         int32_t step;
     };
     const Case cases[] = {
-        {Make<CHARA_ICHI>, 1050, 5},
-        {Make<CHARA_WANG>, 1350, 7},
-        {Make<CHARA_TAKASHI>, 1800, 10},
-        {Make<CHARA_MICHAEL>, 2250, 12},
+        {&CHARA_ICHI, 1050, 5},
+        {&CHARA_WANG, 1350, 7},
+        {&CHARA_TAKASHI, 1800, 10},
+        {&CHARA_MICHAEL, 2250, 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.maxHp);
-        auto fighter = c.make();
-        fighter->Init(SIDE_1P);
-        ASSERT_EQ(fighter->MaxHp(), c.maxHp);
-        fighter->hp = c.maxHp - 3 * c.step - 1;
+        PLAYER fighter = FighterOf(*c.character);
+        fighter.Init(SIDE_1P);
+        ASSERT_EQ(fighter.MaxHp(), c.maxHp);
+        fighter.hp = c.maxHp - 3 * c.step - 1;
         for (int32_t frame = 1; frame <= 3; ++frame) {
-            fighter->Update();
-            EXPECT_EQ(fighter->hpShown, c.maxHp - frame * c.step);
+            fighter.Update(keys);
+            EXPECT_EQ(fighter.hpShown, c.maxHp - frame * c.step);
         }
-        fighter->Update();
-        EXPECT_EQ(fighter->hpShown, fighter->hp);
-        fighter->Update();
-        EXPECT_EQ(fighter->hpShown, fighter->hp);
+        fighter.Update(keys);
+        EXPECT_EQ(fighter.hpShown, fighter.hp);
+        fighter.Update(keys);
+        EXPECT_EQ(fighter.hpShown, fighter.hp);
     }
 }
 
 TEST_F(Core, BarReachesAQuarterLossAfter45Frames) {
-    auto fighter = Fighting(Make<CHARA_TAKASHI>, SIDE_1P);
-    fighter->hp = 1350;
-    for (int frame = 1; frame <= 44; ++frame) fighter->Update();
-    EXPECT_EQ(fighter->hpShown, 1360);
-    fighter->Update();
-    EXPECT_EQ(fighter->hpShown, 1350);
+    PLAYER fighter = Fighting(CHARA_TAKASHI, SIDE_1P);
+    fighter.hp = 1350;
+    for (int frame = 1; frame <= 44; ++frame) fighter.Update(keys);
+    EXPECT_EQ(fighter.hpShown, 1360);
+    fighter.Update(keys);
+    EXPECT_EQ(fighter.hpShown, 1350);
 }
 
 TEST_F(Core, BarNeverRisesAboveItselfNorFallsBelowHp) {
-    auto fighter = Fighting(Make<CHARA_TAKASHI>, SIDE_1P);
-    fighter->hp = 1795;
-    fighter->Update();
-    EXPECT_EQ(fighter->hpShown, 1795);
-    fighter->hpShown = 100;
-    fighter->Update();
-    EXPECT_EQ(fighter->hpShown, 1795);
+    PLAYER fighter = Fighting(CHARA_TAKASHI, SIDE_1P);
+    fighter.hp = 1795;
+    fighter.Update(keys);
+    EXPECT_EQ(fighter.hpShown, 1795);
+    fighter.hpShown = 100;
+    fighter.Update(keys);
+    EXPECT_EQ(fighter.hpShown, 1795);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // The roster and the frame data of all 36 moves: how each starts, the frame
 // it announces its attack, its cancel window, its buffer window and its end.
+#include <iterator>
 #include <string>
 #include <vector>
 
-#include "fighters/character_data.h"
 #include "tests/fighters/fighter_fixture.h"
 
 namespace fighter_test {
@@ -11,18 +11,25 @@ namespace {
 
 using Roster = FighterTest;
 
+// The roster in attack table order: character n owns rows 3n to 3n + 2.
 TEST_F(Roster, NamesAndHitPoints) {
-    const int32_t maxHp[ROSTER_SIZE] = {1800, 1800, 1800, 2250, 1350, 1800,
-                                        1800, 1800, 1800, 1050, 1350, 2250};
-    for (int i = 0; i < ROSTER_SIZE; ++i) {
-        auto fighter = ROSTER[i].make();
-        EXPECT_STREQ(fighter->Name(), ROSTER[i].name);
-        EXPECT_EQ(fighter->MaxHp(), maxHp[i]) << ROSTER[i].name;
+    struct Case {
+        const char* name;
+        int32_t maxHp;
+    };
+    const Case cases[] = {{"TAKASHI", 1800}, {"KENTA", 1800}, {"JOHNSON", 1800}, {"GARCIA", 2250},
+                          {"WANG", 1350},    {"LYNDEM", 1800}, {"NGUYEN", 1800}, {"YUKO", 1800},
+                          {"HECKLER", 1800}, {"ICHI", 1050},  {"COX", 1350},    {"MICHAEL", 2250}};
+    ASSERT_EQ(std::size(cases), size_t(ROSTER_SIZE));
+    for (int16_t row = 0; row < ROSTER_SIZE; ++row) {
+        const PLAYER fighter(row);
+        EXPECT_STREQ(fighter.Name(), cases[row].name);
+        EXPECT_EQ(fighter.MaxHp(), cases[row].maxHp) << cases[row].name;
     }
 }
 
 struct MOVE_CASE {
-    int character;  // index into ROSTER
+    int character;  // roster row
     int32_t state;
     START_KIND start;
     int32_t active, cancelBefore, end;
@@ -71,7 +78,7 @@ const MOVE_CASE MOVES[] = {
 
 std::string MoveName(const ::testing::TestParamInfo<MOVE_CASE>& info) {
     const char* moves[] = {"Jaku", "Kyou", "Hissatsu"};
-    return std::string(ROSTER[info.param.character].name) + "_" + moves[info.param.state - STATE_JAKU];
+    return std::string(ROSTER[info.param.character].character->name) + "_" + moves[info.param.state - STATE_JAKU];
 }
 
 class Move : public FighterTest, public ::testing::WithParamInterface<MOVE_CASE> {
@@ -79,23 +86,23 @@ protected:
     // The move started on cell 1 (a stepping kyou moves on from there): the
     // jaku and kyou by their keys in idle, the hissatsu as a buffered command
     // (both keys in idle would start a stepping kyou's step first).
-    std::unique_ptr<PLAYER> Started(uint8_t side = SIDE_1P) {
+    PLAYER Started(uint8_t side = SIDE_1P) {
         const MOVE_CASE& move = GetParam();
-        auto fighter = Fighting(ROSTER[move.character].make, side);
-        fighter->pos = 1;
-        fighter->special = SPECIAL_READY;
-        Frame(*fighter);
+        PLAYER fighter = Fighting(*ROSTER[move.character].character, side);
+        fighter.pos = 1;
+        fighter.special = SPECIAL_READY;
+        Frame(fighter);
         const bool p1 = side == SIDE_1P;
         switch (move.state) {
-        case STATE_JAKU: Frame(*fighter, {p1 ? KEY_W : KEY_UP}); break;
-        case STATE_KYOU: Frame(*fighter, {p1 ? KEY_S : KEY_DOWN}); break;
+        case STATE_JAKU: Frame(fighter, {p1 ? KEY_W : KEY_UP}); break;
+        case STATE_KYOU: Frame(fighter, {p1 ? KEY_S : KEY_DOWN}); break;
         default:
-            fighter->command = COMMAND_HISSATSU;
-            fighter->DoCommand();
+            fighter.command = COMMAND_HISSATSU;
+            fighter.DoCommand();
             break;
         }
-        EXPECT_EQ(fighter->state, move.state);
-        EXPECT_EQ(fighter->stateTime, 0);
+        EXPECT_EQ(fighter.state, move.state);
+        EXPECT_EQ(fighter.stateTime, 0);
         return fighter;
     }
 
@@ -115,31 +122,31 @@ TEST_P(Move, StartsAsItsVariant) {
         auto fighter = Started(side);
         const int32_t forward = side == SIDE_1P ? +1 : -1;
         const bool stepping = move.start == START_STEPPING;
-        EXPECT_EQ(fighter->hitMode, move.start == START_IMMUNE ? HIT_IMMUNE : HIT_COUNTER);
-        EXPECT_EQ(fighter->pos, stepping ? 1 + forward : 1);
-        EXPECT_EQ(fighter->stepDelta, stepping ? forward : 0);
+        EXPECT_EQ(fighter.hitMode, move.start == START_IMMUNE ? HIT_IMMUNE : HIT_COUNTER);
+        EXPECT_EQ(fighter.pos, stepping ? 1 + forward : 1);
+        EXPECT_EQ(fighter.stepDelta, stepping ? forward : 0);
         EXPECT_EQ(PlayedSounds(), stepping ? std::vector<int>{SE_STEP} : std::vector<int>{});
-        EXPECT_EQ(fighter->special, move.state == STATE_HISSATSU ? SPECIAL_SPENT : SPECIAL_READY);
+        EXPECT_EQ(fighter.special, move.state == STATE_HISSATSU ? SPECIAL_SPENT : SPECIAL_READY);
     }
 }
 
 TEST_P(Move, AnnouncesItsRowOnTheActiveFrameAndEndsOnTheEndFrame) {
     const MOVE_CASE& move = GetParam();
-    auto fighter = Started();
+    PLAYER fighter = Started();
     KitTakeRecordedCalls();
     const int32_t windUp = move.start == START_IMMUNE ? HIT_IMMUNE : HIT_COUNTER;
     for (int32_t t = 1; t < move.end; ++t) {
         SCOPED_TRACE(t);
-        const int32_t announced = Frame(*fighter);
-        ASSERT_EQ(fighter->state, move.state);
-        ASSERT_EQ(fighter->stateTime, t);
+        const int32_t announced = Frame(fighter);
+        ASSERT_EQ(fighter.state, move.state);
+        ASSERT_EQ(fighter.stateTime, t);
         EXPECT_EQ(announced, t == move.active ? move.Row() : -1);
-        EXPECT_EQ(fighter->hitMode, t < move.active ? windUp : HIT_NORMAL);
-        EXPECT_EQ(fighter->stepDelta, 0);
+        EXPECT_EQ(fighter.hitMode, t < move.active ? windUp : HIT_NORMAL);
+        EXPECT_EQ(fighter.stepDelta, 0);
     }
-    Frame(*fighter);
-    EXPECT_EQ(fighter->state, STATE_IDLE);
-    EXPECT_EQ(fighter->stateTime, 0);
+    Frame(fighter);
+    EXPECT_EQ(fighter.state, STATE_IDLE);
+    EXPECT_EQ(fighter.stateTime, 0);
     EXPECT_TRUE(PlayedSounds().empty()) << "a move that misses is silent";
 }
 
@@ -157,64 +164,64 @@ std::vector<MOVE_CASE> CancellableMoves() {
 TEST_P(CancellableMove, OtherAttackKeyCancelsIntoTheHissatsuBeforeTheBound) {
     const MOVE_CASE& move = GetParam();
 
-    auto cancelled = Started();
-    RunTo(*cancelled, move.cancelBefore - 1);
-    Frame(*cancelled, {OtherAttackKey(move.state)});
-    EXPECT_EQ(cancelled->state, STATE_HISSATSU);
-    EXPECT_EQ(cancelled->stateTime, 0);
-    EXPECT_EQ(cancelled->special, SPECIAL_SPENT);
-    for (int frame = 0; frame < move.end; ++frame) EXPECT_NE(Frame(*cancelled), move.Row());
+    PLAYER cancelled = Started();
+    RunTo(cancelled, move.cancelBefore - 1);
+    Frame(cancelled, {OtherAttackKey(move.state)});
+    EXPECT_EQ(cancelled.state, STATE_HISSATSU);
+    EXPECT_EQ(cancelled.stateTime, 0);
+    EXPECT_EQ(cancelled.special, SPECIAL_SPENT);
+    for (int frame = 0; frame < move.end; ++frame) EXPECT_NE(Frame(cancelled), move.Row());
 
-    auto tooLate = Started();
-    RunTo(*tooLate, move.cancelBefore);
-    Frame(*tooLate, {OtherAttackKey(move.state)});
-    EXPECT_EQ(tooLate->state, move.state);
-    EXPECT_EQ(tooLate->stateTime, move.cancelBefore);
-    EXPECT_EQ(tooLate->special, SPECIAL_READY);
+    PLAYER tooLate = Started();
+    RunTo(tooLate, move.cancelBefore);
+    Frame(tooLate, {OtherAttackKey(move.state)});
+    EXPECT_EQ(tooLate.state, move.state);
+    EXPECT_EQ(tooLate.stateTime, move.cancelBefore);
+    EXPECT_EQ(tooLate.special, SPECIAL_READY);
 }
 
 TEST_P(CancellableMove, CancelWithoutAReadyHissatsuLeavesTheMoveRunning) {
     const MOVE_CASE& move = GetParam();
     for (uint8_t special : {SPECIAL_LOCKED, SPECIAL_SPENT}) {
-        auto fighter = Started();
-        fighter->special = special;
-        Frame(*fighter, {KEY_W, KEY_S});
-        EXPECT_EQ(fighter->state, move.state);
-        EXPECT_EQ(fighter->special, special);
-        RunTo(*fighter, move.active);
-        EXPECT_EQ(Frame(*fighter), move.Row());
+        PLAYER fighter = Started();
+        fighter.special = special;
+        Frame(fighter, {KEY_W, KEY_S});
+        EXPECT_EQ(fighter.state, move.state);
+        EXPECT_EQ(fighter.special, special);
+        RunTo(fighter, move.active);
+        EXPECT_EQ(Frame(fighter), move.Row());
     }
 }
 
 TEST_P(Move, BufferOpensTenFramesBeforeTheEnd) {
     const MOVE_CASE& move = GetParam();
-    auto ignored = Started();
-    RunTo(*ignored, move.end - 11);
-    Frame(*ignored, {KEY_W});
-    EXPECT_EQ(ignored->command, COMMAND_NONE);
-    RunTo(*ignored, move.end);
-    Frame(*ignored);
-    EXPECT_EQ(ignored->state, STATE_IDLE);
+    PLAYER ignored = Started();
+    RunTo(ignored, move.end - 11);
+    Frame(ignored, {KEY_W});
+    EXPECT_EQ(ignored.command, COMMAND_NONE);
+    RunTo(ignored, move.end);
+    Frame(ignored);
+    EXPECT_EQ(ignored.state, STATE_IDLE);
 
-    auto buffered = Started();
-    RunTo(*buffered, move.end - 10);
-    Frame(*buffered, {KEY_W});
-    EXPECT_EQ(buffered->command, COMMAND_JAKU);
-    RunTo(*buffered, move.end);
-    Frame(*buffered);
-    EXPECT_EQ(buffered->state, STATE_JAKU);
-    EXPECT_EQ(buffered->stateTime, 0);
-    EXPECT_EQ(buffered->command, COMMAND_NONE);
+    PLAYER buffered = Started();
+    RunTo(buffered, move.end - 10);
+    Frame(buffered, {KEY_W});
+    EXPECT_EQ(buffered.command, COMMAND_JAKU);
+    RunTo(buffered, move.end);
+    Frame(buffered);
+    EXPECT_EQ(buffered.state, STATE_JAKU);
+    EXPECT_EQ(buffered.stateTime, 0);
+    EXPECT_EQ(buffered.command, COMMAND_NONE);
 }
 
 TEST_P(Move, PressOnTheEndFrameStartsAtOnce) {
     const MOVE_CASE& move = GetParam();
-    auto fighter = Started();
-    RunTo(*fighter, move.end);
-    Frame(*fighter, {KEY_D});
-    EXPECT_EQ(fighter->state, STATE_FORWARD_STEP);
-    EXPECT_EQ(fighter->stateTime, 0);
-    EXPECT_EQ(fighter->stepDelta, 1);
+    PLAYER fighter = Started();
+    RunTo(fighter, move.end);
+    Frame(fighter, {KEY_D});
+    EXPECT_EQ(fighter.state, STATE_FORWARD_STEP);
+    EXPECT_EQ(fighter.stateTime, 0);
+    EXPECT_EQ(fighter.stepDelta, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllMoves, Move, ::testing::ValuesIn(MOVES), MoveName);
@@ -226,17 +233,17 @@ using HissatsuFromIdle = FighterTest;
 // kyou has already stepped by then, and the step stays.
 TEST_F(HissatsuFromIdle, KeepsTheStepOfASteppingKyou) {
     struct Case {
-        MAKER make;
+        const CHARACTER* character;
         int32_t stepDelta;
     };
-    const Case cases[] = {{Make<CHARA_NGUYEN>, 1}, {Make<CHARA_HECKLER>, 1}, {Make<CHARA_TAKASHI>, 0}};
+    const Case cases[] = {{&CHARA_NGUYEN, 1}, {&CHARA_HECKLER, 1}, {&CHARA_TAKASHI, 0}};
     for (const Case& c : cases) {
-        auto fighter = Fighting(c.make, SIDE_1P);
-        fighter->special = SPECIAL_READY;
-        Frame(*fighter, {KEY_W, KEY_S});
-        EXPECT_EQ(fighter->state, STATE_HISSATSU);
-        EXPECT_EQ(fighter->stepDelta, c.stepDelta);
-        EXPECT_EQ(fighter->pos, c.stepDelta);
+        PLAYER fighter = Fighting(*c.character, SIDE_1P);
+        fighter.special = SPECIAL_READY;
+        Frame(fighter, {KEY_W, KEY_S});
+        EXPECT_EQ(fighter.state, STATE_HISSATSU);
+        EXPECT_EQ(fighter.stepDelta, c.stepDelta);
+        EXPECT_EQ(fighter.pos, c.stepDelta);
         EXPECT_EQ(PlayedSounds().size(), size_t(c.stepDelta));
     }
 }
@@ -245,27 +252,27 @@ using WorkedExample = FighterTest;
 
 // TAKASHI's jaku started by W on frame F, hissatsu not ready.
 TEST_F(WorkedExample, TakashiJakuFrameByFrame) {
-    auto fighter = Fighting(Make<CHARA_TAKASHI>, SIDE_1P);
-    Frame(*fighter);
-    EXPECT_EQ(Frame(*fighter, {KEY_W}), -1);
-    EXPECT_EQ(fighter->state, STATE_JAKU);
-    EXPECT_EQ(fighter->hitMode, HIT_COUNTER);
+    PLAYER fighter = Fighting(CHARA_TAKASHI, SIDE_1P);
+    Frame(fighter);
+    EXPECT_EQ(Frame(fighter, {KEY_W}), -1);
+    EXPECT_EQ(fighter.state, STATE_JAKU);
+    EXPECT_EQ(fighter.hitMode, HIT_COUNTER);
     for (int32_t f = 1; f <= 9; ++f) {
-        EXPECT_EQ(Frame(*fighter, {f == 4 ? KEY_S : KEY_A}), -1) << f;
-        EXPECT_EQ(fighter->hitMode, HIT_COUNTER) << f;
+        EXPECT_EQ(Frame(fighter, {f == 4 ? KEY_S : KEY_A}), -1) << f;
+        EXPECT_EQ(fighter.hitMode, HIT_COUNTER) << f;
     }
-    EXPECT_EQ(fighter->pos, 0) << "no fresh press counts before the buffer window";
-    EXPECT_EQ(Frame(*fighter), 0);
-    EXPECT_EQ(fighter->hitMode, HIT_NORMAL);
-    for (int32_t f = 11; f <= 19; ++f) Frame(*fighter, {KEY_S});
-    EXPECT_EQ(fighter->command, COMMAND_NONE);
-    Frame(*fighter, {KEY_D});
-    EXPECT_EQ(fighter->command, COMMAND_STEP_RIGHT);
-    for (int32_t f = 21; f <= 29; ++f) Frame(*fighter);
-    EXPECT_EQ(fighter->state, STATE_JAKU);
-    Frame(*fighter);
-    EXPECT_EQ(fighter->state, STATE_FORWARD_STEP);
-    EXPECT_EQ(fighter->pos, 1);
+    EXPECT_EQ(fighter.pos, 0) << "no fresh press counts before the buffer window";
+    EXPECT_EQ(Frame(fighter), 0);
+    EXPECT_EQ(fighter.hitMode, HIT_NORMAL);
+    for (int32_t f = 11; f <= 19; ++f) Frame(fighter, {KEY_S});
+    EXPECT_EQ(fighter.command, COMMAND_NONE);
+    Frame(fighter, {KEY_D});
+    EXPECT_EQ(fighter.command, COMMAND_STEP_RIGHT);
+    for (int32_t f = 21; f <= 29; ++f) Frame(fighter);
+    EXPECT_EQ(fighter.state, STATE_JAKU);
+    Frame(fighter);
+    EXPECT_EQ(fighter.state, STATE_FORWARD_STEP);
+    EXPECT_EQ(fighter.pos, 1);
 }
 
 TEST_F(WorkedExample, LastPressInTheBufferWins) {
@@ -275,31 +282,31 @@ TEST_F(WorkedExample, LastPressInTheBufferWins) {
     };
     const Case cases[] = {{KEY_W, KEY_S, STATE_KYOU}, {KEY_S, KEY_W, STATE_JAKU}};
     for (const Case& c : cases) {
-        auto fighter = Fighting(Make<CHARA_TAKASHI>, SIDE_1P);
-        Frame(*fighter, {KEY_W});
-        for (int32_t f = 1; f < 22; ++f) Frame(*fighter);
-        Frame(*fighter, {c.first});
-        Frame(*fighter);
-        Frame(*fighter);
-        Frame(*fighter, {c.second});
-        for (int32_t f = 26; f < 30; ++f) Frame(*fighter);
-        Frame(*fighter);
-        EXPECT_EQ(fighter->state, c.state);
-        EXPECT_EQ(fighter->stateTime, 0);
+        PLAYER fighter = Fighting(CHARA_TAKASHI, SIDE_1P);
+        Frame(fighter, {KEY_W});
+        for (int32_t f = 1; f < 22; ++f) Frame(fighter);
+        Frame(fighter, {c.first});
+        Frame(fighter);
+        Frame(fighter);
+        Frame(fighter, {c.second});
+        for (int32_t f = 26; f < 30; ++f) Frame(fighter);
+        Frame(fighter);
+        EXPECT_EQ(fighter.state, c.state);
+        EXPECT_EQ(fighter.stateTime, 0);
     }
 }
 
 TEST_F(WorkedExample, BufferedHissatsuNeedsItReadyAtThePressAndAtTheStart) {
-    auto fighter = Fighting(Make<CHARA_TAKASHI>, SIDE_1P);
-    fighter->special = SPECIAL_READY;
-    Frame(*fighter, {KEY_W});
-    for (int32_t f = 1; f < 25; ++f) Frame(*fighter);
-    Frame(*fighter, {KEY_W, KEY_S});
-    EXPECT_EQ(fighter->command, COMMAND_HISSATSU);
-    fighter->special = SPECIAL_SPENT;
-    for (int32_t f = 26; f <= 30; ++f) Frame(*fighter);
-    EXPECT_EQ(fighter->state, STATE_IDLE);
-    EXPECT_EQ(fighter->command, COMMAND_NONE);
+    PLAYER fighter = Fighting(CHARA_TAKASHI, SIDE_1P);
+    fighter.special = SPECIAL_READY;
+    Frame(fighter, {KEY_W});
+    for (int32_t f = 1; f < 25; ++f) Frame(fighter);
+    Frame(fighter, {KEY_W, KEY_S});
+    EXPECT_EQ(fighter.command, COMMAND_HISSATSU);
+    fighter.special = SPECIAL_SPENT;
+    for (int32_t f = 26; f <= 30; ++f) Frame(fighter);
+    EXPECT_EQ(fighter.state, STATE_IDLE);
+    EXPECT_EQ(fighter.command, COMMAND_NONE);
 }
 
 }  // namespace
