@@ -1,12 +1,12 @@
 // The battle's phase machine, step settling, hit ranges and judging.
 #include "fighters/attack_table.h"
-#include "scene_fixture.h"
+#include "tests/scenes/scene_fixture.h"
 
 namespace {
 
-constexpr int32_t CELL_TAKASHI = 2;
-constexpr int32_t CELL_WANG = 7;
-constexpr int32_t CELL_HECKLER = 11;
+constexpr int32_t CELL_TAKASHI = CellOf(&CHARA_TAKASHI);
+constexpr int32_t CELL_WANG = CellOf(&CHARA_WANG);
+constexpr int32_t CELL_HECKLER = CellOf(&CHARA_HECKLER);
 
 constexpr int32_t ROW_TAKASHI_JAKU = 0;  // 450 damage, reach 1
 constexpr int32_t ROW_TAKASHI_KYOU = 1;  // 900 damage, reach 2
@@ -15,21 +15,19 @@ constexpr int32_t ROW_COX_KYOU = 31;     // reach 6
 class BattleTest : public SceneTest {
 protected:
     void Start(int32_t cell1P = CELL_TAKASHI, int32_t cell2P = CELL_TAKASHI, int32_t stage = 0) {
-        scene = SCENE_BATTLE;
-        CreateFighters(cell1P, cell2P);
-        ChooseStage(stage);
-        StartMatch();
+        game.scene = SCENE_BATTLE;
+        SetUpMatch(game, cell1P, cell2P, stage);
     }
 
     void Frame(std::initializer_list<int> keys = {}) {
         HoldKeys(keys);
-        UpdateBattle();
+        UpdateBattle(game);
     }
 
     // The intro runs phase frames 0..180; the last of them starts the fight.
     void RunIntro() {
         for (int i = 0; i <= 180; ++i) Frame();
-        ASSERT_EQ(BATTLE->phase, PHASE_FIGHT);
+        ASSERT_EQ(game.battle.phase, PHASE_FIGHT);
     }
 
     void StartFighting(int32_t cell1P = CELL_TAKASHI, int32_t cell2P = CELL_TAKASHI, int32_t stage = 0) {
@@ -37,69 +35,71 @@ protected:
         RunIntro();
     }
 
-    PLAYER& P1() { return *BATTLE->player1; }
-    PLAYER& P2() { return *BATTLE->player2; }
+    PLAYER& P1() { return game.battle.player1; }
+    PLAYER& P2() { return game.battle.player2; }
 };
 
 TEST_F(BattleTest, EachCellCreatesItsCharacterAndTheRandomCellNeverItself) {
     for (int32_t cell = 0; cell < GRID_CELLS; ++cell) {
         if (cell == RANDOM_CELL) continue;
-        CreateFighters(cell, cell);
-        EXPECT_STREQ(BATTLE->player1->Name(), CHARA_NAMES[cell]);
-        EXPECT_STREQ(BATTLE->player2->Name(), CHARA_NAMES[cell]);
+        SetUpMatch(game, cell, cell, 0);
+        EXPECT_STREQ(game.battle.player1.Name(), NameOnCell(cell));
+        EXPECT_STREQ(game.battle.player2.Name(), NameOnCell(cell));
     }
     // Player 1's pick comes first, then player 2's, each over the twelve characters.
     for (uint32_t seed = 0; seed < 50; ++seed) {
-        RandSeed(seed);
-        const int32_t k1 = RandRange(0, 11);
-        const int32_t k2 = RandRange(0, 11);
-        RandSeed(seed);
-        CreateFighters(RANDOM_CELL, RANDOM_CELL);
-        EXPECT_STREQ(BATTLE->player1->Name(), CHARA_NAMES[k1 < RANDOM_CELL ? k1 : k1 + 1]);
-        EXPECT_STREQ(BATTLE->player2->Name(), CHARA_NAMES[k2 < RANDOM_CELL ? k2 : k2 + 1]);
+        RANDOM expected;
+        RandSeed(expected, seed);
+        const int32_t k1 = RandRange(expected, 0, 11);
+        const int32_t k2 = RandRange(expected, 0, 11);
+        RandSeed(game.random, seed);
+        SetUpMatch(game, RANDOM_CELL, RANDOM_CELL, 0);
+        EXPECT_STREQ(game.battle.player1.Name(), NameOnCell(k1 < RANDOM_CELL ? k1 : k1 + 1));
+        EXPECT_STREQ(game.battle.player2.Name(), NameOnCell(k2 < RANDOM_CELL ? k2 : k2 + 1));
     }
 }
 
-TEST_F(BattleTest, TheStageRecordIsMadeOnceAndTheRandomRowPicksAStage) {
-    ChooseStage(2);
-    const STAGE* first = BATTLE->stage.get();
-    EXPECT_EQ(first->index, 2);
-    RandSeed(99);
-    const int32_t expected = RandRange(0, 3);
-    RandSeed(99);
-    ChooseStage(STAGE_RANDOM);
-    EXPECT_EQ(BATTLE->stage.get(), first);
-    EXPECT_EQ(BATTLE->stage->index, expected);
+TEST_F(BattleTest, TheRandomStageRowPicksAStageAfterTheFighters) {
+    SetUpMatch(game, CELL_TAKASHI, CELL_WANG, 2);
+    EXPECT_EQ(game.battle.stage.index, 2);
+    RANDOM expected;
+    RandSeed(expected, 99);
+    const int32_t k1 = RandRange(expected, 0, 11);
+    const int32_t stage = RandRange(expected, 0, 3);
+    RandSeed(game.random, 99);
+    SetUpMatch(game, RANDOM_CELL, CELL_WANG, STAGE_RANDOM);
+    EXPECT_STREQ(game.battle.player1.Name(), NameOnCell(k1 < RANDOM_CELL ? k1 : k1 + 1));
+    EXPECT_EQ(game.battle.stage.index, stage);
 }
 
 TEST_F(BattleTest, StartMatchSetsUpRoundOneWithFrozenFighters) {
     Start();
-    EXPECT_EQ(BATTLE->phase, PHASE_INTRO);
-    EXPECT_EQ(BATTLE->phaseTime, -1);
-    EXPECT_EQ(BATTLE->round, 1);
-    EXPECT_EQ(BATTLE->roundTimer, ROUND_FRAMES);
+    EXPECT_EQ(game.battle.phase, PHASE_INTRO);
+    EXPECT_EQ(game.battle.phaseTime, -1);
+    EXPECT_EQ(game.battle.round, 1);
+    EXPECT_EQ(game.battle.roundTimer, ROUND_FRAMES);
     EXPECT_EQ(P1().pos, 0);
     EXPECT_EQ(P2().pos, 3);
     EXPECT_EQ(P2().side, SIDE_2P);
     EXPECT_TRUE(P1().frozen && P2().frozen && P1().noDamage && P2().noDamage);
     Frame();
-    EXPECT_EQ(BATTLE->phaseTime, 0);
+    EXPECT_EQ(game.battle.phaseTime, 0);
     EXPECT_EQ(P1().stateTime, 0);
 }
 
 TEST_F(BattleTest, IntroReleasesTheFightersOnItsFrame180) {
     Start();
     for (int i = 0; i < 180; ++i) Frame();
-    EXPECT_EQ(BATTLE->phase, PHASE_INTRO);
-    EXPECT_EQ(BATTLE->phaseTime, 179);
+    EXPECT_EQ(game.battle.phase, PHASE_INTRO);
+    EXPECT_EQ(game.battle.phaseTime, 179);
     EXPECT_TRUE(P1().frozen);
     Frame();
-    EXPECT_EQ(BATTLE->phase, PHASE_FIGHT);
-    EXPECT_EQ(BATTLE->phaseTime, 0);
-    EXPECT_EQ(BATTLE->roundTimer, ROUND_FRAMES);
+    EXPECT_EQ(game.battle.phase, PHASE_FIGHT);
+    EXPECT_EQ(game.battle.phaseTime, 0);
+    EXPECT_EQ(game.battle.roundTimer, ROUND_FRAMES);
     EXPECT_FALSE(P1().frozen || P2().frozen || P1().noDamage || P2().noDamage);
     Frame();
-    EXPECT_EQ(BATTLE->roundTimer, ROUND_FRAMES - 1);
+    EXPECT_EQ(game.battle.roundTimer, ROUND_FRAMES - 1);
 }
 
 // A press is buffered only from intro frame 170 on, and is carried out as the fight starts.
@@ -118,13 +118,13 @@ TEST_F(BattleTest, IntroKeysFromFrame170AreCarriedOutOnTheFirstFightFrame) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pressedOn);
         Start();
-        while (BATTLE->phase == PHASE_INTRO) {
-            if (BATTLE->phaseTime + 1 == c.pressedOn)
+        while (game.battle.phase == PHASE_INTRO) {
+            if (game.battle.phaseTime + 1 == c.pressedOn)
                 Frame({KEY_W, KEY_LEFT});
             else
                 Frame();
         }
-        EXPECT_EQ(BATTLE->phaseTime, 0);
+        EXPECT_EQ(game.battle.phaseTime, 0);
         EXPECT_EQ(P1().state, c.state1P);
         EXPECT_EQ(P2().state, c.state2P);
         EXPECT_EQ(P2().pos, c.state2P == STATE_FORWARD_STEP ? 2 : 3);
@@ -190,8 +190,8 @@ TEST_F(BattleTest, AttacksReachTheCellsInFrontOfTheAttacker) {
         attacker.attackId = c.row;
         Frame();
         EXPECT_EQ(attacker.attackId, -1);
-        EXPECT_EQ(victim.hp, c.hits ? victim.MaxHp() - ATTACK_TABLE[c.row].damage : victim.MaxHp());
-        EXPECT_EQ(victim.state, c.hits ? ATTACK_TABLE[c.row].reaction : STATE_IDLE);
+        EXPECT_EQ(victim.hp, c.hits ? victim.MaxHp() - AttackRow(c.row).damage : victim.MaxHp());
+        EXPECT_EQ(victim.state, c.hits ? AttackRow(c.row).reaction : STATE_IDLE);
     }
 }
 
@@ -206,7 +206,7 @@ TEST_F(BattleTest, AttacksAnnouncedInOneFrameBothLand) {
     EXPECT_EQ(P2().hp, 1800 - 450);
     EXPECT_EQ(P1().state, STATE_DOWN);
     EXPECT_EQ(P2().state, STATE_DOWN);
-    EXPECT_EQ(BATTLE->phase, PHASE_FIGHT);
+    EXPECT_EQ(game.battle.phase, PHASE_FIGHT);
 }
 
 TEST_F(BattleTest, ATradeThatEmptiesBothBarsIsADoubleKnockOutWithAWinEach) {
@@ -216,10 +216,10 @@ TEST_F(BattleTest, ATradeThatEmptiesBothBarsIsADoubleKnockOutWithAWinEach) {
     P1().hp = P2().hp = 450;
     P1().attackId = P2().attackId = ROW_TAKASHI_JAKU;
     Frame();
-    EXPECT_EQ(BATTLE->phase, PHASE_DOUBLE_KO);
-    EXPECT_EQ(BATTLE->phaseTime, 0);
-    EXPECT_EQ(BATTLE->wins1, 1);
-    EXPECT_EQ(BATTLE->wins2, 1);
+    EXPECT_EQ(game.battle.phase, PHASE_DOUBLE_KO);
+    EXPECT_EQ(game.battle.phaseTime, 0);
+    EXPECT_EQ(game.battle.wins1, 1);
+    EXPECT_EQ(game.battle.wins2, 1);
 }
 
 TEST_F(BattleTest, AKnockOutGivesTheRoundToTheOtherPlayer) {
@@ -230,9 +230,9 @@ TEST_F(BattleTest, AKnockOutGivesTheRoundToTheOtherPlayer) {
         (player1Falls ? P1() : P2()).hp = 450;
         (player1Falls ? P2() : P1()).attackId = ROW_TAKASHI_JAKU;
         Frame();
-        EXPECT_EQ(BATTLE->phase, PHASE_KO);
-        EXPECT_EQ(BATTLE->wins1, player1Falls ? 0 : 1);
-        EXPECT_EQ(BATTLE->wins2, player1Falls ? 1 : 0);
+        EXPECT_EQ(game.battle.phase, PHASE_KO);
+        EXPECT_EQ(game.battle.wins1, player1Falls ? 0 : 1);
+        EXPECT_EQ(game.battle.wins2, player1Falls ? 1 : 0);
         // After a knock-out the hits still hurt.
         EXPECT_FALSE(P1().noDamage || P2().noDamage);
     }
@@ -240,16 +240,16 @@ TEST_F(BattleTest, AKnockOutGivesTheRoundToTheOtherPlayer) {
 
 TEST_F(BattleTest, AKnockOutInTheFrameTimeRunsOutCountsAsAKnockOut) {
     StartFighting();
-    BATTLE->roundTimer = 1;
+    game.battle.roundTimer = 1;
     P1().pos = 1;
     P2().pos = 2;
     P2().hp = 450;
     P1().attackId = ROW_TAKASHI_JAKU;
     Frame();
-    EXPECT_EQ(BATTLE->roundTimer, 0);
-    EXPECT_EQ(BATTLE->phase, PHASE_KO);
-    EXPECT_EQ(BATTLE->wins1, 1);
-    EXPECT_EQ(BATTLE->wins2, 0);
+    EXPECT_EQ(game.battle.roundTimer, 0);
+    EXPECT_EQ(game.battle.phase, PHASE_KO);
+    EXPECT_EQ(game.battle.wins1, 1);
+    EXPECT_EQ(game.battle.wins2, 0);
 }
 
 // Time-up compares each fighter's share of its own maximum, in double precision.
@@ -267,14 +267,14 @@ TEST_F(BattleTest, TimeUpGoesToTheLargerShareAndToBothOnEqualShares) {
         StartFighting(CELL_TAKASHI, CELL_WANG);
         P1().hp = c.hp1;
         P2().hp = c.hp2;
-        BATTLE->roundTimer = 2;
+        game.battle.roundTimer = 2;
         Frame();
-        EXPECT_EQ(BATTLE->phase, PHASE_FIGHT);
+        EXPECT_EQ(game.battle.phase, PHASE_FIGHT);
         Frame();
-        EXPECT_EQ(BATTLE->phase, PHASE_TIME_UP);
-        EXPECT_EQ(BATTLE->phaseTime, 0);
-        EXPECT_EQ(BATTLE->wins1, c.wins1);
-        EXPECT_EQ(BATTLE->wins2, c.wins2);
+        EXPECT_EQ(game.battle.phase, PHASE_TIME_UP);
+        EXPECT_EQ(game.battle.phaseTime, 0);
+        EXPECT_EQ(game.battle.wins1, c.wins1);
+        EXPECT_EQ(game.battle.wins2, c.wins2);
         EXPECT_TRUE(P1().noDamage && P2().noDamage);
     }
 }
@@ -299,32 +299,32 @@ TEST_F(BattleTest, EndingPhasesLastTheirFramesAndThenMoveOn) {
         StartFighting();
         P1().pos = 1;
         P1().hp = 100;
-        BATTLE->round = 4;
-        BATTLE->roundTimer = 700;
-        BATTLE->phase = c.phase;
-        BATTLE->phaseTime = 0;
-        BATTLE->wins1 = c.wins1;
-        BATTLE->wins2 = c.wins2;
+        game.battle.round = 4;
+        game.battle.roundTimer = 700;
+        game.battle.phase = c.phase;
+        game.battle.phaseTime = 0;
+        game.battle.wins1 = c.wins1;
+        game.battle.wins2 = c.wins2;
         KitTakeRecordedCalls();
         for (int i = 1; i < c.frames; ++i) Frame();
-        EXPECT_EQ(BATTLE->phase, c.phase);
-        EXPECT_EQ(scene, SCENE_BATTLE);
+        EXPECT_EQ(game.battle.phase, c.phase);
+        EXPECT_EQ(game.scene, SCENE_BATTLE);
         Frame();
         if (c.nextPhase == -1) {
-            EXPECT_EQ(scene, SCENE_TITLE);
+            EXPECT_EQ(game.scene, SCENE_TITLE);
             EXPECT_EQ(KitTakeRecordedCalls(), AllTracksStopped());
         } else if (c.nextPhase == PHASE_INTRO) {
-            EXPECT_EQ(BATTLE->phase, PHASE_INTRO);
-            EXPECT_EQ(BATTLE->phaseTime, -1);
-            EXPECT_EQ(BATTLE->round, 5);
-            EXPECT_EQ(BATTLE->roundTimer, ROUND_FRAMES);
+            EXPECT_EQ(game.battle.phase, PHASE_INTRO);
+            EXPECT_EQ(game.battle.phaseTime, -1);
+            EXPECT_EQ(game.battle.round, 5);
+            EXPECT_EQ(game.battle.roundTimer, ROUND_FRAMES);
             EXPECT_EQ(P1().pos, 0);
             EXPECT_EQ(P1().hp, P1().MaxHp());
             EXPECT_TRUE(P1().frozen && P2().frozen);
         } else {
-            EXPECT_EQ(BATTLE->phase, PHASE_MATCH_END);
-            EXPECT_EQ(BATTLE->phaseTime, 0);
-            EXPECT_EQ(BATTLE->round, 4);
+            EXPECT_EQ(game.battle.phase, PHASE_MATCH_END);
+            EXPECT_EQ(game.battle.phaseTime, 0);
+            EXPECT_EQ(game.battle.round, 4);
             EXPECT_EQ(P1().hp, 100);
             EXPECT_TRUE(P1().noDamage && P2().noDamage);
         }
@@ -337,17 +337,17 @@ TEST_F(BattleTest, ADoubleKnockOutFromFourWinsEachEndsTheMatchInADraw) {
     };
     for (const Case& c : {Case{4, 4}, Case{4, 3}}) {
         StartFighting();
-        BATTLE->wins1 = c.wins1;
-        BATTLE->wins2 = c.wins2;
+        game.battle.wins1 = c.wins1;
+        game.battle.wins2 = c.wins2;
         P1().pos = 1;
         P2().pos = 2;
         P1().hp = P2().hp = 450;
         P1().attackId = P2().attackId = ROW_TAKASHI_JAKU;
         Frame();
         for (int i = 0; i < 240; ++i) Frame();
-        EXPECT_EQ(BATTLE->phase, PHASE_MATCH_END);
-        EXPECT_EQ(BATTLE->wins1, 5);
-        EXPECT_EQ(BATTLE->wins2, c.wins2 + 1);
+        EXPECT_EQ(game.battle.phase, PHASE_MATCH_END);
+        EXPECT_EQ(game.battle.wins1, 5);
+        EXPECT_EQ(game.battle.wins2, c.wins2 + 1);
     }
 }
 
@@ -355,24 +355,24 @@ TEST_F(BattleTest, RLeavesForTheTitleInEveryPhase) {
     for (int32_t phase = PHASE_INTRO; phase <= PHASE_MATCH_END; ++phase) {
         SCOPED_TRACE(phase);
         Start();
-        scene = SCENE_BATTLE;
-        BATTLE->phase = phase;
-        BATTLE->phaseTime = 10;
+        game.scene = SCENE_BATTLE;
+        game.battle.phase = phase;
+        game.battle.phaseTime = 10;
         HoldKeys({});  // R let go since the previous case
         KitTakeRecordedCalls();
         Frame({KEY_R});
-        EXPECT_EQ(scene, SCENE_TITLE);
-        EXPECT_EQ(BATTLE->phase, phase);
+        EXPECT_EQ(game.scene, SCENE_TITLE);
+        EXPECT_EQ(game.battle.phase, phase);
         EXPECT_EQ(KitTakeRecordedCalls(), AllTracksStopped());
-        ASSERT_TRUE(BATTLE->player1 && BATTLE->player2);
+        ASSERT_TRUE(game.battle.player1.Exists() && game.battle.player2.Exists());
     }
 }
 
 TEST_F(BattleTest, HeldRDoesNotLeave) {
     StartFighting();
-    keyNow[KEY_R] = 1;
+    game.keys.keyNow[KEY_R] = 1;
     Frame({KEY_R});
-    EXPECT_EQ(scene, SCENE_BATTLE);
+    EXPECT_EQ(game.scene, SCENE_BATTLE);
 }
 
 }  // namespace

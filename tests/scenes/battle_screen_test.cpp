@@ -1,11 +1,11 @@
 // What the battle screen draws and which voices it plays, frame by frame.
-#include "scene_fixture.h"
+#include "tests/scenes/scene_fixture.h"
 #include "scenes/battle_screen.h"
 
 namespace {
 
-constexpr int32_t CELL_TAKASHI = 2;  // 1800 hit points
-constexpr int32_t CELL_WANG = 7;     // 1350 hit points
+constexpr int32_t CELL_TAKASHI = CellOf(&CHARA_TAKASHI);  // 1800 hit points
+constexpr int32_t CELL_WANG = CellOf(&CHARA_WANG);        // 1350 hit points
 
 constexpr uint32_t WHITE = 0xFFFFFF;
 constexpr uint32_t RED = 0xFF0000;
@@ -17,27 +17,21 @@ class BattleScreenTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        scene = SCENE_BATTLE;
-        CreateFighters(CELL_TAKASHI, CELL_WANG);
-        ChooseStage(1);
-        StartMatch();
+        game.scene = SCENE_BATTLE;
+        SetUpMatch(game, CELL_TAKASHI, CELL_WANG, 1);
     }
 
     std::vector<KitCall> Drawn() {
-        KitTakeRecordedCalls();
-        KitRecordDrawCalls(true);
-        DrawBattle();
-        KitRecordDrawCalls(false);
-        return KitTakeRecordedCalls();
+        return RecordCalls([&] { DrawBattle(game); });
     }
 
     void SetPhase(int32_t phase, int32_t phaseTime) {
-        BATTLE->phase = phase;
-        BATTLE->phaseTime = phaseTime;
+        game.battle.phase = phase;
+        game.battle.phaseTime = phaseTime;
     }
 
-    PLAYER& P1() { return *BATTLE->player1; }
-    PLAYER& P2() { return *BATTLE->player2; }
+    PLAYER& P1() { return game.battle.player1; }
+    PLAYER& P2() { return game.battle.player2; }
 };
 
 // The announcer's words: everything drawn in the big font.
@@ -102,8 +96,8 @@ TEST_F(BattleScreenTest, BarsByHitPoints) {
 }
 
 TEST_F(BattleScreenTest, NamesTimerAndStars) {
-    BATTLE->wins1 = 2;
-    BATTLE->wins2 = 3;
+    game.battle.wins1 = 2;
+    game.battle.wins2 = 3;
     const std::vector<KitCall> texts = CallsNamed(Drawn(), "DrawText");
     std::vector<KitCall> expected = {
         Text(50, 140, 0xFFB0B0, FAKE_FONT16, "TAKASHI"),
@@ -134,7 +128,7 @@ TEST_F(BattleScreenTest, TimerShowsSecondsRoundedUpAndTurnsRedFromTen) {
     SetPhase(PHASE_FIGHT, 5);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.roundTimer);
-        BATTLE->roundTimer = c.roundTimer;
+        game.battle.roundTimer = c.roundTimer;
         std::vector<KitCall> timer;
         for (const KitCall& t : CallsNamed(Drawn(), "DrawText"))
             if (t.args[3] == FAKE_FONT40) timer.push_back(t);
@@ -177,12 +171,12 @@ TEST_F(BattleScreenTest, PhaseTextsInTheirWindows) {
         {"red wins", PHASE_MATCH_END, 0, 5, 4, 900, 0, {String(120, 250, 0xFF8080, "RED WIN")}},
         {"blue wins", PHASE_MATCH_END, 0, 3, 5, 0, 900, {String(80, 250, 0x8080FF, "BLUE WIN")}},
     };
-    BATTLE->round = 3;
+    game.battle.round = 3;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetPhase(c.phase, c.phaseTime);
-        BATTLE->wins1 = c.wins1;
-        BATTLE->wins2 = c.wins2;
+        game.battle.wins1 = c.wins1;
+        game.battle.wins2 = c.wins2;
         P1().hp = c.hp1;
         P2().hp = c.hp2;
         EXPECT_EQ(Callouts(Drawn()), c.callouts);
@@ -235,11 +229,11 @@ TEST_F(BattleScreenTest, EachVoiceOnceOnItsFrame) {
         {"blue wins", PHASE_MATCH_END, 3, 5, 0, 900, {{0, SE_BLUE_WIN}}},
         {"draw", PHASE_MATCH_END, 5, 5, 0, 0, {}},
     };
-    BATTLE->round = 3;
+    game.battle.round = 3;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        BATTLE->wins1 = c.wins1;
-        BATTLE->wins2 = c.wins2;
+        game.battle.wins1 = c.wins1;
+        game.battle.wins2 = c.wins2;
         P1().hp = c.hp1;
         P2().hp = c.hp2;
         std::vector<std::pair<int32_t, int>> heard;

@@ -1,5 +1,5 @@
 // The select: cursors, decisions, the battle start, R, and what is drawn.
-#include "scene_fixture.h"
+#include "tests/scenes/scene_fixture.h"
 
 namespace {
 
@@ -9,23 +9,19 @@ class SelectTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        scene = SCENE_SELECT;
+        game.scene = SCENE_SELECT;
     }
 
     void Frame(std::initializer_list<int> keys = {}) {
         HoldKeys(keys);
-        UpdateSelect();
+        UpdateSelect(game);
     }
 
     std::vector<KitCall> Drawn() {
-        KitTakeRecordedCalls();
-        KitRecordDrawCalls(true);
-        DrawSelect();
-        KitRecordDrawCalls(false);
-        return KitTakeRecordedCalls();
+        return RecordCalls([&] { DrawSelect(game); });
     }
 
-    SELECT_MENU_RECORD& Menu() { return *SELECT_MENU; }
+    SELECT_MENU_RECORD& Menu() { return game.select; }
 };
 
 KitCall Text(int x, int y, uint32_t colour, int32_t font, const std::string& text) {
@@ -68,7 +64,7 @@ TEST_F(SelectTest, CursorsMoveAndWrapAtBothEnds) {
         Frame();  // releasing changes nothing
         EXPECT_EQ(Menu().*c.cursor, c.to);
         EXPECT_EQ(EffectSlots(KitTakeRecordedCalls()), std::vector<int>(c.cursorSounds, SE_CURSOR));
-        EXPECT_EQ(scene, SCENE_SELECT);
+        EXPECT_EQ(game.scene, SCENE_SELECT);
     }
 }
 
@@ -105,29 +101,30 @@ TEST_F(SelectTest, BothDecidingInOneFrameGoesStraightToTheStages) {
     EXPECT_EQ(EffectSlots(KitTakeRecordedCalls()), (std::vector<int>{SE_DECIDE, SE_DECIDE}));
     // The decision press is no stage press: W must go down again.
     Frame({KEY_W, KEY_UP});
-    EXPECT_EQ(scene, SCENE_SELECT);
+    EXPECT_EQ(game.scene, SCENE_SELECT);
 }
 
 // Fighters, stage and music are picked in this order from the one generator.
 TEST_F(SelectTest, ConfirmingTheStageStartsTheBattle) {
     Menu().phase = SELECT_PHASE_STAGE;
     Menu().decided1P = Menu().decided2P = 1;
-    RandSeed(77);
-    const int32_t k1 = RandRange(0, 11);
-    const int32_t k2 = RandRange(0, 11);
-    const int32_t stage = RandRange(0, 3);
-    const int32_t track = RandRange(1, FAKE_TRACKS - 1);
-    RandSeed(77);
+    RANDOM expected;
+    RandSeed(expected, 77);
+    const int32_t k1 = RandRange(expected, 0, 11);
+    const int32_t k2 = RandRange(expected, 0, 11);
+    const int32_t stage = RandRange(expected, 0, 3);
+    const int32_t track = RandRange(expected, 1, FAKE_TRACKS - 1);
+    RandSeed(game.random, 77);
     KitTakeRecordedCalls();
     Frame({KEY_W});
 
-    EXPECT_EQ(scene, SCENE_BATTLE);
-    EXPECT_STREQ(BATTLE->player1->Name(), CHARA_NAMES[k1 < RANDOM_CELL ? k1 : k1 + 1]);
-    EXPECT_STREQ(BATTLE->player2->Name(), CHARA_NAMES[k2 < RANDOM_CELL ? k2 : k2 + 1]);
-    EXPECT_EQ(BATTLE->stage->index, stage);
-    EXPECT_EQ(BATTLE->phase, PHASE_INTRO);
-    EXPECT_EQ(BATTLE->phaseTime, -1);
-    EXPECT_EQ(BATTLE->player2->pos, 3);
+    EXPECT_EQ(game.scene, SCENE_BATTLE);
+    EXPECT_STREQ(game.battle.player1.Name(), NameOnCell(k1 < RANDOM_CELL ? k1 : k1 + 1));
+    EXPECT_STREQ(game.battle.player2.Name(), NameOnCell(k2 < RANDOM_CELL ? k2 : k2 + 1));
+    EXPECT_EQ(game.battle.stage.index, stage);
+    EXPECT_EQ(game.battle.phase, PHASE_INTRO);
+    EXPECT_EQ(game.battle.phaseTime, -1);
+    EXPECT_EQ(game.battle.player2.pos, 3);
     std::vector<KitCall> audio = {KitCall{"PlaySound", {FAKE_SOUND + SE_DECIDE, 1, 1}, ""}};
     for (const KitCall& stop : AllTracksStopped()) audio.push_back(stop);
     audio.push_back(KitCall{"PlaySound", {FAKE_BGM + track, 3, 1}, ""});
@@ -136,24 +133,24 @@ TEST_F(SelectTest, ConfirmingTheStageStartsTheBattle) {
 
 TEST_F(SelectTest, TheBattleGetsTheChosenCellsAndStage) {
     Menu().phase = SELECT_PHASE_STAGE;
-    Menu().cursor1P = 12;
-    Menu().cursor2P = 0;
+    Menu().cursor1P = CellOf(&CHARA_COX);
+    Menu().cursor2P = CellOf(&CHARA_MICHAEL);
     Menu().stageCursor = 2;
     Frame({KEY_W});
-    EXPECT_STREQ(BATTLE->player1->Name(), "COX");
-    EXPECT_STREQ(BATTLE->player2->Name(), "MICHAEL");
-    EXPECT_EQ(BATTLE->stage->index, 2);
+    EXPECT_STREQ(game.battle.player1.Name(), "COX");
+    EXPECT_STREQ(game.battle.player2.Name(), "MICHAEL");
+    EXPECT_EQ(game.battle.stage.index, 2);
 }
 
 TEST_F(SelectTest, RGoesBackToTheTitleFromBothPhasesAndKeepsTheChoices) {
     for (int32_t phase : {SELECT_PHASE_CHARA, SELECT_PHASE_STAGE}) {
         SCOPED_TRACE(phase);
-        scene = SCENE_SELECT;
+        game.scene = SCENE_SELECT;
         const SELECT_MENU_RECORD before{phase, 3, 9, 1, phase == SELECT_PHASE_STAGE, 1};
         Menu() = before;
         KitTakeRecordedCalls();
         Frame({KEY_R});
-        EXPECT_EQ(scene, SCENE_TITLE);
+        EXPECT_EQ(game.scene, SCENE_TITLE);
         EXPECT_EQ(KitTakeRecordedCalls(), AllTracksStopped());
         EXPECT_EQ(Menu().phase, before.phase);
         EXPECT_EQ(Menu().cursor1P, 3);
@@ -168,7 +165,7 @@ TEST_F(SelectTest, CharacterPhaseDrawing) {
     Menu().cursor1P = 3;
     Menu().cursor2P = 10;
     Menu().decided1P = 1;
-    frameCount = 30;  // arrows shown, preview period 0
+    game.frameCount = 30;  // arrows shown, preview period 0
     const std::vector<KitCall> calls = Drawn();
 
     const std::vector<KitCall> preview = {
@@ -221,7 +218,7 @@ TEST_F(SelectTest, PreviewPicturesFollowTheCellAndThePeriod) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "cell " << c.cell << " frame " << c.frame);
         Menu().cursor1P = Menu().cursor2P = c.cell;
-        frameCount = c.frame;
+        game.frameCount = c.frame;
         const std::vector<KitCall> calls = Drawn();
         EXPECT_EQ(CallsNamed(calls, "DrawImage"),
                   std::vector<KitCall>{(KitCall{"DrawImage", {c.x1, c.y1, FAKE_IMAGE + c.slot, 1}, ""})});
@@ -256,7 +253,7 @@ TEST_F(SelectTest, ArrowsBlinkInBothPhases) {
         Menu().phase = phase;
         for (const Case& c : cases) {
             SCOPED_TRACE(::testing::Message() << "phase " << phase << " frame " << c.frame);
-            frameCount = c.frame;
+            game.frameCount = c.frame;
             size_t arrows = 0;
             for (const KitCall& t : CallsNamed(Drawn(), "DrawText"))
                 if (t.text == "←" || t.text == "→") ++arrows;
@@ -267,7 +264,7 @@ TEST_F(SelectTest, ArrowsBlinkInBothPhases) {
 
 TEST_F(SelectTest, StagePhaseDrawing) {
     Menu().phase = SELECT_PHASE_STAGE;
-    frameCount = 45;
+    game.frameCount = 45;
     struct Case {
         int32_t row;
         bool picture;

@@ -1,5 +1,5 @@
 // The title: blinking texts and the hand-over to the select.
-#include "scene_fixture.h"
+#include "tests/scenes/scene_fixture.h"
 #include "scenes/title.h"
 
 namespace {
@@ -7,11 +7,7 @@ namespace {
 class TitleTest : public SceneTest {
 protected:
     std::vector<KitCall> Drawn() {
-        KitTakeRecordedCalls();
-        KitRecordDrawCalls(true);
-        DrawTitle();
-        KitRecordDrawCalls(false);
-        return KitTakeRecordedCalls();
+        return RecordCalls([&] { DrawTitle(game); });
     }
 };
 
@@ -30,39 +26,39 @@ TEST_F(TitleTest, TextsAreHiddenForTheFirst30FramesOfEvery90) {
                           {89, true}, {90, false}, {119, false}, {120, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frame);
-        frameCount = c.frame;
+        game.frameCount = c.frame;
         EXPECT_EQ(Drawn(), c.shown ? texts : std::vector<KitCall>{});
     }
 }
 
 TEST_F(TitleTest, WOrUpHandsOverOnceEvenWhenBothArePressed) {
     for (std::initializer_list<int> keys : {std::initializer_list<int>{KEY_W}, {KEY_UP}, {KEY_W, KEY_UP}}) {
-        scene = SCENE_TITLE;
-        *SELECT_MENU = SELECT_MENU_RECORD{SELECT_PHASE_STAGE, 2, 11, 1, 1, 3};
-        std::memset(keyNow, 0, sizeof keyNow);
+        game.scene = SCENE_TITLE;
+        game.select = SELECT_MENU_RECORD{SELECT_PHASE_STAGE, 2, 11, 1, 1, 3};
+        game.keys = KEYBOARD{};
         KitTakeRecordedCalls();
         HoldKeys(keys);
-        UpdateTitle();
-        EXPECT_EQ(scene, SCENE_SELECT);
+        UpdateTitle(game);
+        EXPECT_EQ(game.scene, SCENE_SELECT);
         EXPECT_EQ(KitTakeRecordedCalls(), (std::vector<KitCall>{
                                               KitCall{"PlaySound", {FAKE_SOUND + SE_DECIDE, 1, 1}, ""},
                                               KitCall{"PlaySound", {FAKE_BGM, 3, 1}, ""},
                                           }));
         // The decisions start over; the cursors keep the last visit's choices.
-        EXPECT_EQ(SELECT_MENU->phase, SELECT_PHASE_CHARA);
-        EXPECT_EQ(SELECT_MENU->decided1P, 0);
-        EXPECT_EQ(SELECT_MENU->decided2P, 0);
-        EXPECT_EQ(SELECT_MENU->cursor1P, 2);
-        EXPECT_EQ(SELECT_MENU->cursor2P, 11);
-        EXPECT_EQ(SELECT_MENU->stageCursor, 3);
+        EXPECT_EQ(game.select.phase, SELECT_PHASE_CHARA);
+        EXPECT_EQ(game.select.decided1P, 0);
+        EXPECT_EQ(game.select.decided2P, 0);
+        EXPECT_EQ(game.select.cursor1P, 2);
+        EXPECT_EQ(game.select.cursor2P, 11);
+        EXPECT_EQ(game.select.stageCursor, 3);
     }
 }
 
 TEST_F(TitleTest, WithoutMusicOnlyTheDecideSoundPlays) {
     bgmCount = 0;
     HoldKeys({KEY_UP});
-    UpdateTitle();
-    EXPECT_EQ(scene, SCENE_SELECT);
+    UpdateTitle(game);
+    EXPECT_EQ(game.scene, SCENE_SELECT);
     EXPECT_EQ(KitTakeRecordedCalls(),
               std::vector<KitCall>{(KitCall{"PlaySound", {FAKE_SOUND + SE_DECIDE, 1, 1}, ""})});
 }
@@ -70,11 +66,11 @@ TEST_F(TitleTest, WithoutMusicOnlyTheDecideSoundPlays) {
 TEST_F(TitleTest, OtherKeysAndHeldKeysDoNothing) {
     const std::initializer_list<int> others = {KEY_R, KEY_A, KEY_D, KEY_S, KEY_LEFT, KEY_RIGHT, KEY_DOWN};
     HoldKeys(others);
-    UpdateTitle();
-    keyNow[KEY_W] = keyNow[KEY_UP] = 1;  // held since the frame before
+    UpdateTitle(game);
+    game.keys.keyNow[KEY_W] = game.keys.keyNow[KEY_UP] = 1;  // held since the frame before
     HoldKeys({KEY_W, KEY_UP});
-    UpdateTitle();
-    EXPECT_EQ(scene, SCENE_TITLE);
+    UpdateTitle(game);
+    EXPECT_EQ(game.scene, SCENE_TITLE);
     EXPECT_TRUE(KitTakeRecordedCalls().empty());
 }
 

@@ -2,18 +2,18 @@
 // back to the title, driven by keys that a script presses pass by pass.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
-#include "app/keyboard.h"
+#include "app/game_state.h"
 #include "app/shell.h"
 #include "platform/headless.h"
-#include "scenes/battle.h"
-#include "scenes/select.h"
 
 namespace {
 
-constexpr int32_t CELL_GARCIA = 5;   // kyou: 1800 damage, reach 2
-constexpr int32_t CELL_TAKASHI = 2;  // 1800 hit points: one kyou knocks it out
+constexpr int32_t CELL_GARCIA = CellOf(&CHARA_GARCIA);    // kyou: 1800 damage, reach 2
+constexpr int32_t CELL_TAKASHI = CellOf(&CHARA_TAKASHI);  // 1800 hit points: one kyou knocks it out
 constexpr int32_t STAGE_HITOGOMI = 0;
 constexpr int TITLE_PASSES = 40;  // the title shows a while before W goes down
 constexpr int MAX_PASSES = 20000;
@@ -26,12 +26,12 @@ void AppendChange(std::vector<T>& seen, T value) {
 // What a player would press on this pass to get a Garcia against a Takashi and
 // knock it out round after round. Keys go down on odd passes only, so that
 // every press is a fresh one.
-void ScriptKeys(int pass, uint8_t keys[256]) {
+void ScriptKeys(int pass, const GAME_STATE& game, uint8_t keys[256]) {
     if (pass % 2 == 0) return;
-    switch (scene) {
+    switch (game.scene) {
     case SCENE_TITLE: keys[KEY_W] = pass > TITLE_PASSES; break;
     case SCENE_SELECT: {
-        const SELECT_MENU_RECORD& menu = *SELECT_MENU;
+        const SELECT_MENU_RECORD& menu = game.select;
         if (menu.phase == SELECT_PHASE_CHARA) {
             if (!menu.decided1P) keys[menu.cursor1P == CELL_GARCIA ? KEY_W : KEY_A] = 1;
             if (!menu.decided2P) keys[menu.cursor2P == CELL_TAKASHI ? KEY_UP : KEY_LEFT] = 1;
@@ -41,9 +41,9 @@ void ScriptKeys(int pass, uint8_t keys[256]) {
         break;
     }
     case SCENE_BATTLE: {
-        const PLAYER& p1 = *BATTLE->player1;
+        const PLAYER& p1 = game.battle.player1;
         const bool free = p1.state == STATE_IDLE || p1.state == STATE_FORWARD_STEP;
-        if (BATTLE->phase == PHASE_FIGHT && free) keys[p1.pos < 1 ? KEY_D : KEY_S] = 1;
+        if (game.battle.phase == PHASE_FIGHT && free) keys[p1.pos < 1 ? KEY_D : KEY_S] = 1;
         break;
     }
     }
@@ -57,33 +57,33 @@ TEST(WholeMatch, FromTheTitleThroughAMatchAndBackToTheTitle) {
     int32_t wins1 = -1, wins2 = -1, rounds = -1;
     int redWinFrames = 0;
 
-    KitUseHeadless();
-    KitSetKeySource([&](uint8_t keys[256]) {
+    uint8_t pressed[256] = {};
+    RUN_WATCH watch;
+    watch.beforePass = [&](const GAME_STATE& game) {
         ++pass;
-        if (backAtTitle || pass > MAX_PASSES) {
-            keys[KEY_ESCAPE] = 1;
-            return;
-        }
-        ScriptKeys(pass, keys);
-    });
-    KitRecordDrawCalls(true);
-    KitSetFlipHook([&] {
-        AppendChange(scenes, scene);
-        if (scene == SCENE_BATTLE) {
-            AppendChange(phases, BATTLE->phase);
-            wins1 = BATTLE->wins1;
-            wins2 = BATTLE->wins2;
-            rounds = BATTLE->round;
+        std::fill(std::begin(pressed), std::end(pressed), 0);
+        if (backAtTitle || pass > MAX_PASSES) pressed[KEY_ESCAPE] = 1;
+        else ScriptKeys(pass, game, pressed);
+    };
+    watch.afterPass = [&](const GAME_STATE& game) {
+        AppendChange(scenes, game.scene);
+        if (game.scene == SCENE_BATTLE) {
+            AppendChange(phases, game.battle.phase);
+            wins1 = game.battle.wins1;
+            wins2 = game.battle.wins2;
+            rounds = game.battle.round;
         }
         for (const KitCall& c : KitTakeRecordedCalls())
             if (c.op == "DrawString" && c.text == "RED WIN") ++redWinFrames;
-        if (scene == SCENE_TITLE && scenes.size() > 1) backAtTitle = true;
-    });
+        if (game.scene == SCENE_TITLE && scenes.size() > 1) backAtTitle = true;
+    };
+    KitUseHeadless();
+    KitSetKeySource([&](uint8_t keys[256]) { std::copy(std::begin(pressed), std::end(pressed), keys); });
+    KitRecordDrawCalls(true);
 
     const char* argv[] = {"drumash"};
-    const int status = RunGame(1, argv, 1u);
+    const int status = RunGame(1, argv, 1u, watch);
 
-    KitSetFlipHook(nullptr);
     KitSetKeySource(nullptr);
     KitRecordDrawCalls(false);
     KitTakeRecordedCalls();
