@@ -1,11 +1,7 @@
 // Key edges and the snapshot that feeds them.
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "app/keyboard.h"
-#include "platform/headless.h"
-#include "platform/kit.h"
 
 namespace {
 
@@ -21,37 +17,28 @@ TEST(Keyboard, EdgeCombinesThisAndThePreviousSnapshot) {
         {1, 1, EDGE_HELD},
     };
     for (const Case& c : cases) {
-        std::memset(keyNow, 0, sizeof keyNow);
-        std::memset(keyPrev, 0, sizeof keyPrev);
-        keyPrev[KEY_DOWN] = c.prev;
-        keyNow[KEY_DOWN] = c.now;
-        EXPECT_EQ(KeyEdge(KEY_DOWN), c.expected) << "prev " << int(c.prev) << " now " << int(c.now);
-        EXPECT_EQ(KeyEdge(KEY_UP), EDGE_NONE);
+        KEYBOARD keys{};
+        keys.keyPrev[KEY_DOWN] = c.prev;
+        keys.keyNow[KEY_DOWN] = c.now;
+        EXPECT_EQ(KeyEdge(keys, KEY_DOWN), c.expected) << "prev " << int(c.prev) << " now " << int(c.now);
+        EXPECT_EQ(KeyEdge(keys, KEY_UP), EDGE_NONE);
     }
 }
 
+// W is down in snapshots 1 and 2, S only in snapshot 2; a key that goes
+// down and up between two snapshots is never seen.
 TEST(Keyboard, SnapshotKeepsThePreviousFrame) {
-    std::memset(keyNow, 0, sizeof keyNow);
-    std::memset(keyPrev, 0, sizeof keyPrev);
-    KitUseHeadless();
-    ASSERT_EQ(KitInit(), 0);
-    // W is down in snapshots 1 and 2, S only in snapshot 2; a key that goes
-    // down and up between two snapshots is never seen.
-    int snapshot = 0;
-    KitSetKeySource([&snapshot](uint8_t keys[256]) {
-        ++snapshot;
-        if (snapshot <= 2) keys[KEY_W] = 1;
-        if (snapshot == 2) keys[KEY_S] = 1;
-    });
+    KEYBOARD keys{};
     const int expectedW[] = {EDGE_PRESSED, EDGE_HELD, EDGE_RELEASED, EDGE_NONE};
     const int expectedS[] = {EDGE_NONE, EDGE_PRESSED, EDGE_RELEASED, EDGE_NONE};
-    for (int i = 0; i < 4; ++i) {
-        TakeKeyboardSnapshot();
-        EXPECT_EQ(KeyEdge(KEY_W), expectedW[i]) << "snapshot " << i + 1;
-        EXPECT_EQ(KeyEdge(KEY_S), expectedS[i]) << "snapshot " << i + 1;
+    for (int snapshot = 1; snapshot <= 4; ++snapshot) {
+        uint8_t down[KEY_CODES] = {};
+        down[KEY_W] = snapshot <= 2;
+        down[KEY_S] = snapshot == 2;
+        TakeKeyboardSnapshot(keys, down);
+        EXPECT_EQ(KeyEdge(keys, KEY_W), expectedW[snapshot - 1]) << "snapshot " << snapshot;
+        EXPECT_EQ(KeyEdge(keys, KEY_S), expectedS[snapshot - 1]) << "snapshot " << snapshot;
     }
-    KitSetKeySource({});
-    KitEnd();
 }
 
 }  // namespace

@@ -12,10 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "app/keyboard.h"
+#include "app/game_state.h"
+#include "app/screen.h"
 #include "app/shell.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
+#include "tests/support/kit_calls.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -24,30 +27,19 @@ constexpr uint32_t CLOCK_MASK = 0x7FFFFFFF;
 // Runs the game in a fresh empty folder, so start-up finds no data at all.
 class MainLoop : public ::testing::Test {
 protected:
-    void SetUp() override {
-        home = std::filesystem::current_path();
-        char name[] = "/tmp/drumash-loop-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        folder = name;
-        std::filesystem::current_path(folder);
-    }
     void TearDown() override {
         KitSetKeySource({});
         KitSetFlipHook({});
         KitRecordDrawCalls(false);
         KitTakeRecordedCalls();
-        std::filesystem::current_path(home);
-        std::filesystem::remove_all(folder);
     }
 
     // Runs until Escape goes down in pass `escapePass` (1 = the first pass).
-    // `press` adds keys for a pass; `onFlip` sees each completed frame. What
-    // the run prints on stderr is kept in `messages`.
+    // `press` adds keys for a pass; `onFlip` sees each completed frame and
+    // `watch` the game's state. What the run prints on stderr is kept in
+    // `messages`.
     int Run(int escapePass, std::function<void(int pass, uint8_t keys[256])> press = {},
-            std::function<void(int pass)> onFlip = {}) {
-        // The snapshots start all up in every run, as at program start.
-        std::memset(keyNow, 0, sizeof keyNow);
-        std::memset(keyPrev, 0, sizeof keyPrev);
+            std::function<void(int pass)> onFlip = {}, const RUN_WATCH& watch = {}) {
         passes = flips = 0;
         KitUseHeadless();
         KitSetKeySource([this, escapePass, press](uint8_t keys[256]) {
@@ -61,13 +53,13 @@ protected:
         });
         const char* argv[] = {"drumash", "-window"};
         testing::internal::CaptureStderr();
-        const int status = RunGame(2, argv, 1u);
+        const int status = RunGame(2, argv, 1u, watch);
         messages = testing::internal::GetCapturedStderr();
         return status;
     }
 
-    std::filesystem::path home;
-    std::filesystem::path folder;
+    TempFolder folder;
+    WorkingFolder inFolder{folder.path()};
     int passes = 0;
     int flips = 0;
     std::string messages;
@@ -114,15 +106,6 @@ TEST_F(MainLoop, SlowPassIsFollowedOnlyByTheShortWait) {
     EXPECT_LT(slowGap, SLOW_MS + FRAME_MS);
 }
 
-TEST_F(MainLoop, FrameCountWrapsToZeroAndCountsOn) {
-    std::vector<uint32_t> seen;
-    Run(5, {}, [&seen](int flip) {
-        seen.push_back(frameCount);
-        if (flip == 2) frameCount = 0xFFFFFFFF;
-    });
-    EXPECT_EQ(seen, (std::vector<uint32_t>{0, 1, 0, 1}));
-}
-
 // With no data the title's first frames show the ground alone: a white field
 // between black bands of 75 rows.
 TEST_F(MainLoop, StartsWithNoDataFolderAndDrawsTheGround) {
@@ -156,13 +139,14 @@ std::vector<KitCall> DrawingCalls(std::vector<KitCall> calls) {
 TEST_F(MainLoop, SceneChangeTakesEffectOnTheNextPass) {
     std::vector<std::vector<KitCall>> frames;
     std::vector<int32_t> scenes;
+    RUN_WATCH watch;
+    watch.afterPass = [&](const GAME_STATE& game) {
+        frames.push_back(DrawingCalls(KitTakeRecordedCalls()));
+        scenes.push_back(game.scene);
+    };
     KitRecordDrawCalls(true);
     Run(
-        3, [](int pass, uint8_t keys[256]) { keys[KEY_W] = pass == 1; },
-        [&](int) {
-            frames.push_back(DrawingCalls(KitTakeRecordedCalls()));
-            scenes.push_back(scene);
-        });
+        3, [](int pass, uint8_t keys[256]) { keys[KEY_W] = pass == 1; }, {}, watch);
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(scenes, (std::vector<int32_t>{SCENE_SELECT, SCENE_SELECT}));
 

@@ -20,43 +20,48 @@ uint32_t Untemper(uint32_t y) {
     return x;
 }
 
-// Makes the next RandNext return u.
-void ForceNextOutput(uint32_t u) {
-    RandState[0] = Untemper(u);
-    RandIndex = 0;
+// Makes the generator's next RandNext return u.
+void ForceNextOutput(RANDOM& random, uint32_t u) {
+    random.RandState[0] = Untemper(u);
+    random.RandIndex = 0;
 }
 
 TEST(Random, MatchesReferenceSequenceForSeveralSeeds) {
+    RANDOM random;
     for (uint32_t seed : {0u, 1u, 5489u, 19650218u, 0x80000000u, 0xFFFFFFFFu}) {
         std::mt19937 reference(seed);
-        RandSeed(seed);
+        RandSeed(random, seed);
         for (int i = 0; i < 5000; ++i) {
-            ASSERT_EQ(RandNext(), reference()) << "seed " << seed << ", output " << i;
+            ASSERT_EQ(RandNext(random), reference()) << "seed " << seed << ", output " << i;
         }
     }
 }
 
 TEST(Random, Seed5489GivesTheReferenceFirstOutput) {
-    RandSeed(5489);
-    EXPECT_EQ(RandNext(), 3499211612u);
+    RANDOM random;
+    RandSeed(random, 5489);
+    EXPECT_EQ(RandNext(random), 3499211612u);
 }
 
 TEST(Random, FirstUseBeforeSeedingSeedsWith5489) {
-    RandIndex = 625;
+    RANDOM random;
+    ASSERT_EQ(random.RandIndex, RAND_NEVER_SEEDED);
     std::mt19937 reference;  // default seed 5489
-    EXPECT_EQ(RandNext(), 3499211612u);
+    EXPECT_EQ(RandNext(random), 3499211612u);
     reference();
-    for (int i = 1; i < 1300; ++i) ASSERT_EQ(RandNext(), reference()) << "output " << i;
+    for (int i = 1; i < 1300; ++i) ASSERT_EQ(RandNext(random), reference()) << "output " << i;
 }
 
 TEST(Random, ForcedOutputsComeOutAsForced) {
+    RANDOM random;
     for (uint32_t u : {0u, 1u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFEu, 0xFFFFFFFFu, 0x12345678u}) {
-        ForceNextOutput(u);
-        EXPECT_EQ(RandNext(), u);
+        ForceNextOutput(random, u);
+        EXPECT_EQ(RandNext(random), u);
     }
 }
 
 TEST(Random, RangeMapsOutputsToTheirValues) {
+    RANDOM random;
     struct Case {
         uint32_t u;
         int32_t lo, hi, expected;
@@ -76,21 +81,23 @@ TEST(Random, RangeMapsOutputsToTheirValues) {
         {0xFFFFFFFFu, INT32_MIN, INT32_MAX, INT32_MAX},
     };
     for (const Case& c : cases) {
-        ForceNextOutput(c.u);
-        EXPECT_EQ(RandRange(c.lo, c.hi), c.expected) << "u " << c.u << " on " << c.lo << ".." << c.hi;
+        ForceNextOutput(random, c.u);
+        EXPECT_EQ(RandRange(random, c.lo, c.hi), c.expected) << "u " << c.u << " on " << c.lo << ".." << c.hi;
     }
 }
 
 TEST(Random, SingleValueRangeAlwaysGivesIt) {
-    RandSeed(12345);
-    for (int i = 0; i < 2000; ++i) ASSERT_EQ(RandRange(1, 1), 1);
+    RANDOM random;
+    RandSeed(random, 12345);
+    for (int i = 0; i < 2000; ++i) ASSERT_EQ(RandRange(random, 1, 1), 1);
 }
 
 TEST(Random, RangeCoversEveryValueAndNothingElse) {
-    RandSeed(2024);
+    RANDOM random;
+    RandSeed(random, 2024);
     int counts[12] = {};
     for (int i = 0; i < 24000; ++i) {
-        const int32_t k = RandRange(0, 11);
+        const int32_t k = RandRange(random, 0, 11);
         ASSERT_GE(k, 0);
         ASSERT_LE(k, 11);
         ++counts[k];
