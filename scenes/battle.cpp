@@ -179,16 +179,21 @@ static_assert(sizeof PHASE_RULES / sizeof PHASE_RULES[0] == PHASE_MATCH_END + 1,
 }  // namespace
 
 // Both random picks come before either fighter is made, player 1's first,
-// then the random stage, then the music.
-void EnterBattle(GAME_STATE& game, int32_t cell1P, int32_t cell2P, int32_t stageChoice) {
+// then the random stage.
+void SetUpMatch(GAME_STATE& game, int32_t cell1P, int32_t cell2P, int32_t stageChoice) {
     BATTLE_RECORD& battle = game.battle;
-    game.scene = SCENE_BATTLE;
     cell1P = ResolveRandomCell(game.random, cell1P);
     cell2P = ResolveRandomCell(game.random, cell2P);
     battle.player1 = FighterOnCell(cell1P);
     battle.player2 = FighterOnCell(cell2P);
     battle.stage.index = stageChoice == STAGE_RANDOM ? RandRange(game.random, 0, STAGE_COUNT - 1) : stageChoice;
     StartMatch(battle);
+}
+
+// The music's random pick comes after the match's.
+void EnterBattle(GAME_STATE& game, int32_t cell1P, int32_t cell2P, int32_t stageChoice) {
+    game.scene = SCENE_BATTLE;
+    SetUpMatch(game, cell1P, cell2P, stageChoice);
     StopAllBgm();
     PlayRandomBgm(game.random);
 }

@@ -35,7 +35,9 @@ struct BATTLE_RECORD {
     PLAYER player2;
 };
 
-// A match between the characters on two select grid cells (the random cell
-// picks one) on a stage (STAGE_RANDOM picks one), with battle music.
+// The characters on two select grid cells (the random cell picks one) on a
+// stage (STAGE_RANDOM picks one), ready for a match's first round.
+void SetUpMatch(GAME_STATE& game, int32_t cell1P, int32_t cell2P, int32_t stageChoice);
+// Into the battle from the select: the match is set up and the battle music starts.
 void EnterBattle(GAME_STATE& game, int32_t cell1P, int32_t cell2P, int32_t stageChoice);
 void UpdateBattle(GAME_STATE& game);

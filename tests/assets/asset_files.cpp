@@ -172,7 +172,7 @@ bool WriteValidOgg(const std::string& path) {
 }
 
 void WriteAllPicturesAndSounds() {
-    for (const char* path : IMAGE_FILES) WriteValidPng(path);
-    for (const char* path : BG_FILES) WriteValidPng(path);
+    for (int32_t slot = 0; slot < PICTURE_FILE_COUNT; ++slot) WriteValidPng(PicturePath(slot));
+    for (const STAGE_ROW& stage : STAGES) WriteValidPng(stage.picture);
     for (const char* path : SOUND_FILES) WriteValidWav(path);
 }

@@ -97,13 +97,13 @@ TEST_F(Bgm, NoMusicFolderGivesSilenceAndTakesNoRandomOutput) {
     ScanBgm();
     EXPECT_EQ(bgmCount, 0);
     for (int32_t entry : BGM_LIST) EXPECT_EQ(entry, -1);
-    RandSeed(77);
-    const uint32_t firstOutput = RandNext();
-    RandSeed(77);
+    RANDOM random;
+    RandSeed(random, 77);
+    RANDOM untouched = random;
     StopAllBgm();
-    PlayRandomBgm();
+    PlayRandomBgm(random);
     EXPECT_TRUE(KitTakeRecordedCalls().empty());
-    EXPECT_EQ(RandNext(), firstOutput);
+    EXPECT_EQ(RandNext(random), RandNext(untouched));
     ReleaseBgm();
 }
 
@@ -114,10 +114,11 @@ TEST_F(Bgm, BattleMusicIsNeverTheMenuTrack) {
     KitTakeRecordedCalls();  // the volume settings of the load
     bool played[4] = {};
     for (uint32_t seed = 1; seed <= 40; ++seed) {
-        RandSeed(seed);
-        const int32_t expected = RandRange(1, 3);
-        RandSeed(seed);
-        PlayRandomBgm();
+        RANDOM random, reference;
+        RandSeed(reference, seed);
+        const int32_t expected = RandRange(reference, 1, 3);
+        RandSeed(random, seed);
+        PlayRandomBgm(random);
         const std::vector<KitCall> calls = KitTakeRecordedCalls();
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].op, "PlaySound");
@@ -134,12 +135,12 @@ TEST_F(Bgm, OneTrackPlaysNoBattleMusicTwoTracksAlwaysTheSecond) {
     ScanBgm();
     ASSERT_EQ(bgmCount, 1);
     KitTakeRecordedCalls();  // the volume settings of the load
-    RandSeed(3);
-    const uint32_t firstOutput = RandNext();
-    RandSeed(3);
-    PlayRandomBgm();
+    RANDOM random;
+    RandSeed(random, 3);
+    RANDOM untouched = random;
+    PlayRandomBgm(random);
     EXPECT_TRUE(KitTakeRecordedCalls().empty());
-    EXPECT_EQ(RandNext(), firstOutput) << "no output taken";
+    EXPECT_EQ(RandNext(random), RandNext(untouched)) << "no output taken";
     ReleaseBgm();
 
     WriteTracks("t", 2, "mp3");
@@ -147,7 +148,7 @@ TEST_F(Bgm, OneTrackPlaysNoBattleMusicTwoTracksAlwaysTheSecond) {
     ASSERT_EQ(bgmCount, 2);
     KitTakeRecordedCalls();
     for (int i = 0; i < 20; ++i) {
-        PlayRandomBgm();
+        PlayRandomBgm(random);
         const std::vector<KitCall> calls = KitTakeRecordedCalls();
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].args, (std::vector<int64_t>{BGM_LIST[1], 3, 1}));

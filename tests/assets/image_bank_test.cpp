@@ -2,6 +2,7 @@
 // slot only, and the release gives every loaded handle back.
 #include <set>
 #include <string>
+#include <vector>
 
 #include "assets/image_bank.h"
 #include "kit_fixture.h"
@@ -10,18 +11,42 @@ namespace {
 
 using ImageBank = HeadlessInEmptyFolder;
 
-TEST_F(ImageBank, FileTablesNameTheSlotsAsTheGameDrawsThem) {
-    EXPECT_STREQ(IMAGE_FILES[IMG_TACHI0], "image/chara/common/Tachi0.png");
-    EXPECT_STREQ(IMAGE_FILES[IMG_FIRE], "image/chara/common/Fire.png");
-    EXPECT_STREQ(IMAGE_FILES[IMG_KAMAE], "image/chara/common/Kamae.png");
-    EXPECT_STREQ(IMAGE_FILES[12], "image/chara/takashi/Jaku0.png");
-    EXPECT_STREQ(IMAGE_FILES[33], "image/chara/wang/Yasumi.png");
-    EXPECT_STREQ(IMAGE_FILES[44], "image/chara/nguyen/Jaku0.png");
-    EXPECT_STREQ(IMAGE_FILES[67], "image/chara/cox/Kamae.png");
-    EXPECT_STREQ(IMAGE_FILES[80], "image/chara/michael/Hissatsu2.png");
-    EXPECT_STREQ(BG_FILES[2], "image/background/normal.png");
-    std::set<std::string> distinct(std::begin(IMAGE_FILES), std::end(IMAGE_FILES));
-    EXPECT_EQ(distinct.size(), size_t(IMAGE_FILE_COUNT));
+// The slots in order, folder by folder: the slot of a file is fixed, the
+// roster and the drawing name pictures by their files.
+TEST(PictureSlots, EveryFileHasItsSlot) {
+    struct Folder {
+        const char* name;
+        std::vector<const char*> files;
+    };
+    const Folder folders[] = {
+        {"common", {"Tachi0", "Tachi1", "MaeStep", "BackStep", "Taore0", "Taore1", "Taore2", "HissatsuTaore0",
+                    "HissatsuTaore1", "HissatsuTaore2", "Fire", "Kamae"}},
+        {"takashi", {"Jaku0", "Jaku1", "Kyou0", "Kyou1", "Hissatsu0", "Hissatsu1"}},
+        {"kenta", {"Hissatsu0", "Hissatsu1", "Hissatsu2"}},
+        {"johnson", {"Kyou0", "Kyou1", "Hissatsu0", "Hissatsu1"}},
+        {"garcia", {"Kamae", "Jaku0", "Jaku1", "Kyou0", "Kyou1", "Hissatsu0", "Hissatsu1"}},
+        {"wang", {"Kamae", "Yasumi", "Jaku0", "Kyou0", "Hissatsu0"}},
+        {"lyndem", {"Kamae", "Jaku0", "Jaku1", "Kyou0", "Kyou1", "Hissatsu0", "Hissatsu1"}},
+        {"nguyen", {"Jaku0", "Jaku1", "Kyou0", "Kyou1", "Hissatsu0", "Hissatsu1", "Hissatsu2"}},
+        {"yuko", {"Kamae", "Jaku0", "Jaku1", "Kyou0", "Kyou1"}},
+        {"heckler", {"Kamae", "Jaku0", "Jaku1", "Kyou0", "Kyou1", "Hissatsu0", "Hissatsu1"}},
+        {"ichi", {"Kyou0", "Kyou1", "Hissatsu0", "Hissatsu1"}},
+        {"cox", {"Kamae", "Kyou0", "Kyou1", "Hissatsu0", "Hissatsu1", "Hissatsu2"}},
+        {"michael", {"Kamae", "Jaku0", "Jaku1", "Kyou0", "Kyou1", "Hissatsu0", "Hissatsu1", "Hissatsu2"}},
+    };
+    int32_t slot = 0;
+    for (const Folder& folder : folders) {
+        for (const char* file : folder.files) {
+            const std::string name = std::string(folder.name) + "/" + file;
+            EXPECT_EQ(PicturePath(slot), "image/chara/" + name + ".png") << "slot " << slot;
+            EXPECT_EQ(PictureSlot(name.c_str()), slot) << name;
+            ++slot;
+        }
+    }
+    EXPECT_EQ(slot, 81);
+    EXPECT_EQ(PICTURE_FILE_COUNT, slot);
+    EXPECT_EQ(PicturePath(PICTURE_FILE_COUNT), "") << "no file past the last slot";
+    EXPECT_STREQ(STAGES[2].picture, "image/background/normal.png");
 }
 
 TEST_F(ImageBank, AllFilesPresentFillSlots0To80AndReleaseGivesThemBack) {
@@ -32,7 +57,7 @@ TEST_F(ImageBank, AllFilesPresentFillSlots0To80AndReleaseGivesThemBack) {
     const auto backgrounds = BG_IMAGES;
     std::set<int32_t> handles;
     for (int slot = 0; slot < IMAGE_SLOTS; ++slot) {
-        if (slot < IMAGE_FILE_COUNT) {
+        if (slot < PICTURE_FILE_COUNT) {
             EXPECT_GE(bank[slot], 0) << "slot " << slot;
             handles.insert(bank[slot]);
         } else {
@@ -43,7 +68,7 @@ TEST_F(ImageBank, AllFilesPresentFillSlots0To80AndReleaseGivesThemBack) {
         EXPECT_GE(handle, 0);
         handles.insert(handle);
     }
-    EXPECT_EQ(handles.size(), size_t(IMAGE_FILE_COUNT + STAGE_COUNT)) << "every handle distinct";
+    EXPECT_EQ(handles.size(), size_t(PICTURE_FILE_COUNT + STAGE_COUNT)) << "every handle distinct";
 
     ReleaseImageBank();
     ReleaseBackgrounds();
@@ -61,9 +86,9 @@ TEST_F(ImageBank, MissingBrokenOrMisnamedFileEmptiesOnlyItsSlot) {
         int slot;
     };
     const Case cases[] = {
-        {"image/chara/common/Fire.png", MISSING, false, IMG_FIRE},
+        {"image/chara/common/Fire.png", MISSING, false, PictureSlot("common/Fire")},
         {"image/chara/wang/Yasumi.png", CORRUPT, false, 33},
-        {"image/chara/common/Tachi0.png", LOWER_CASE, false, IMG_TACHI0},
+        {"image/chara/common/Tachi0.png", LOWER_CASE, false, PictureSlot("common/Tachi0")},
         {"image/background/normal.png", CORRUPT, true, 2},
     };
     for (const Case& c : cases) {
@@ -75,7 +100,7 @@ TEST_F(ImageBank, MissingBrokenOrMisnamedFileEmptiesOnlyItsSlot) {
 
         LoadImageBank();
         LoadBackgrounds();
-        for (int slot = 0; slot < IMAGE_FILE_COUNT; ++slot) {
+        for (int slot = 0; slot < PICTURE_FILE_COUNT; ++slot) {
             const bool empty = !c.background && slot == c.slot;
             EXPECT_EQ(IMAGE_BANK[slot] == -1, empty) << c.path << ": slot " << slot;
         }

@@ -28,10 +28,10 @@ protected:
 TEST_F(RealData, EveryPictureLoads) {
     LoadImageBank();
     LoadBackgrounds();
-    for (int slot = 0; slot < IMAGE_FILE_COUNT; ++slot) {
-        EXPECT_NE(IMAGE_BANK[slot], -1) << IMAGE_FILES[slot];
+    for (int slot = 0; slot < PICTURE_FILE_COUNT; ++slot) {
+        EXPECT_NE(IMAGE_BANK[slot], -1) << PicturePath(slot);
     }
-    for (int slot = 0; slot < STAGE_COUNT; ++slot) EXPECT_NE(BG_IMAGES[slot], -1) << BG_FILES[slot];
+    for (int slot = 0; slot < STAGE_COUNT; ++slot) EXPECT_NE(BG_IMAGES[slot], -1) << STAGES[slot].picture;
     ReleaseImageBank();
     ReleaseBackgrounds();
 }

@@ -1,18 +1,16 @@
 #include "game_run.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <stdexcept>
+#include <algorithm>
+#include <iterator>
 
-#include "app/keyboard.h"
+#include "app/game_state.h"
 #include "app/shell.h"
 #include "assets/fonts.h"
 #include "assets/image_bank.h"
 #include "assets/sound_bank.h"
 #include "platform/headless.h"
-#include "scenes/battle.h"
-#include "scenes/select.h"
 
 namespace fs = std::filesystem;
 
@@ -45,42 +43,30 @@ int NonWhiteFieldPixels() {
 
 }  // namespace
 
-DataCopy::DataCopy() {
-    char name[] = "/tmp/drumash-robust-XXXXXX";
-    if (!mkdtemp(name)) throw std::runtime_error("no temporary folder");
-    root_ = name;
-    path_ = root_ / "data";
+DataCopy::DataCopy() : path_(root_.path() / "data") {
     fs::copy(fs::path(DRUMASH_SOURCE_DIR) / "data", path_, fs::copy_options::recursive);
-}
-
-DataCopy::~DataCopy() {
-    std::error_code error;
-    // Damaged fixtures may have taken every permission away.
-    for (auto it = fs::recursive_directory_iterator(root_, error); !error && it != fs::recursive_directory_iterator();
-         it.increment(error))
-        fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, error);
-    fs::remove_all(root_, error);
 }
 
 GameRun RunScriptedGame(const fs::path& data, EndIn end, int battleFrames) {
     GameRun run;
-    const fs::path home = fs::current_path();
-    fs::current_path(data);
+    const WorkingFolder inData(data);
 
     int pass = 0;
     int battlePass = 0;
     bool first = true;
-    KitUseHeadless();
-    KitSetKeySource([&](uint8_t keys[256]) {
+    uint8_t keys[KEY_CODES] = {};
+    RUN_WATCH watch;
+    watch.beforePass = [&](const GAME_STATE& game) {
+        std::fill(std::begin(keys), std::end(keys), 0);
         ++pass;
         const bool fresh = pass % 2 == 1;  // menu keys go down every other pass
-        switch (scene) {
+        switch (game.scene) {
         case SCENE_TITLE:
             if (end == EndIn::Title && pass > TITLE_PASSES) keys[KEY_ESCAPE] = 1;
             else if (fresh && pass > TITLE_PASSES) keys[KEY_W] = 1;
             break;
         case SCENE_SELECT:
-            if (end == EndIn::Select && SELECT_MENU->phase == SELECT_PHASE_STAGE) keys[KEY_ESCAPE] = 1;
+            if (end == EndIn::Select && game.select.phase == SELECT_PHASE_STAGE) keys[KEY_ESCAPE] = 1;
             else if (fresh) keys[KEY_W] = keys[KEY_UP] = 1;
             break;
         case SCENE_BATTLE:
@@ -88,11 +74,11 @@ GameRun RunScriptedGame(const fs::path& data, EndIn end, int battleFrames) {
             else if (battlePass % 4 == 0) keys[FIGHT_KEYS[(battlePass / 4) % 8]] = 1;
             break;
         }
-    });
-    KitSetFlipHook([&] {
+    };
+    watch.afterPass = [&](const GAME_STATE& game) {
         if (first) run.held = ReadHandles();
         first = false;
-        switch (scene) {
+        switch (game.scene) {
         case SCENE_TITLE:
             ++run.titleFrames;
             run.textPixels = std::max(run.textPixels, NonWhiteFieldPixels());
@@ -100,18 +86,18 @@ GameRun RunScriptedGame(const fs::path& data, EndIn end, int battleFrames) {
         case SCENE_SELECT: ++run.selectFrames; break;
         case SCENE_BATTLE:
             ++run.battleFrames;
-            run.furthestPhase = std::max(run.furthestPhase, BATTLE->phase);
+            run.furthestPhase = std::max(run.furthestPhase, game.battle.phase);
             break;
         }
-    });
+    };
+    KitUseHeadless();
+    KitSetKeySource([&](uint8_t down[256]) { std::copy(std::begin(keys), std::end(keys), down); });
 
     const char* argv[] = {"drumash"};
     testing::internal::CaptureStderr();
-    run.status = RunGame(1, argv, 1u);
+    run.status = RunGame(1, argv, 1u, watch);
     run.errors = testing::internal::GetCapturedStderr();
     run.afterwards = ReadHandles();
     KitSetKeySource(nullptr);
-    KitSetFlipHook(nullptr);
-    fs::current_path(home);
     return run;
 }

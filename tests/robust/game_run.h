@@ -7,19 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_folder.h"
+
 // A copy of data/ in a temporary folder, removed with the object. The
 // working folder is not changed.
 class DataCopy {
 public:
     DataCopy();
-    ~DataCopy();
-    DataCopy(const DataCopy&) = delete;
-    DataCopy& operator=(const DataCopy&) = delete;
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::string& relative) const { return path_ / relative; }
 
 private:
-    std::filesystem::path root_;
+    TempFolder root_;
     std::filesystem::path path_;
 };
 

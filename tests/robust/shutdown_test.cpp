@@ -54,11 +54,10 @@ INSTANTIATE_TEST_SUITE_P(Scenes, EscapeIn,
 // The banks give back every handle they loaded, and leave -1 behind; the
 // fonts, which the game never deletes, go with KitEnd.
 TEST(ShutDown, BanksReleaseTheirHandlesAndKitEndTheFonts) {
-    const fs::path home = fs::current_path();
-    fs::current_path(fs::path(DRUMASH_SOURCE_DIR) / "data");
+    const WorkingFolder inData(fs::path(DRUMASH_SOURCE_DIR) / "data");
     KitUseHeadless();
     ASSERT_EQ(KitInit(), 0);
-    InitGlobals(1u);
+    LoadAssets();
     std::vector<int32_t> loaded;
     loaded.insert(loaded.end(), IMAGE_BANK.begin(), IMAGE_BANK.end());
     loaded.insert(loaded.end(), BG_IMAGES.begin(), BG_IMAGES.end());
@@ -67,19 +66,18 @@ TEST(ShutDown, BanksReleaseTheirHandlesAndKitEndTheFonts) {
     loaded.erase(std::remove(loaded.begin(), loaded.end(), -1), loaded.end());
     const int32_t fonts[] = {font16, font20, font40, font80};
 
-    FreeGlobals();
+    ReleaseAssets();
     EXPECT_EQ(loaded.size(), size_t(81 + 4 + 29 + 3));
     for (int32_t handle : loaded) EXPECT_EQ(KitDeleteHandle(handle, 0), -1) << "handle " << handle << " still live";
     for (const int32_t* table : {IMAGE_BANK.data(), BG_IMAGES.data(), SOUND_BANK.data(), BGM_LIST.data()})
         EXPECT_EQ(table[0], -1) << "a released table reads -1";
-    for (int32_t font : fonts) EXPECT_EQ(KitDrawText(0, 0, 0xFFFFFF, font, "A"), 0) << "fonts outlive FreeGlobals";
+    for (int32_t font : fonts) EXPECT_EQ(KitDrawText(0, 0, 0xFFFFFF, font, "A"), 0) << "fonts outlive the assets' release";
 
     KitEnd();
     KitUseHeadless();
     ASSERT_EQ(KitInit(), 0);
     for (int32_t font : fonts) EXPECT_EQ(KitDrawText(0, 0, 0xFFFFFF, font, "A"), -1) << "KitEnd released it";
     KitEnd();
-    fs::current_path(home);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "fighters/characters.h"
+#include "fighters/roster.h"
 #include "tools/soak/invariants.h"
 #include "tools/soak/soak.h"
 
@@ -16,11 +16,11 @@ namespace {
 // their start cells, as after a frame without steps.
 BATTLE_RECORD FightingBattle() {
     BATTLE_RECORD battle;
-    battle.player1 = std::make_unique<CHARA_GARCIA>();
-    battle.player2 = std::make_unique<CHARA_TAKASHI>();
-    battle.player1->Init(SIDE_1P);
-    battle.player2->Init(SIDE_2P);
-    battle.stage = std::make_unique<STAGE>(STAGE{0});
+    battle.player1 = PLAYER(RowOf(&CHARA_GARCIA));
+    battle.player2 = PLAYER(RowOf(&CHARA_TAKASHI));
+    battle.player1.Init(SIDE_1P);
+    battle.player2.Init(SIDE_2P);
+    battle.stage = STAGE{0};
     battle.phase = PHASE_FIGHT;
     battle.phaseTime = 10;
     return battle;
@@ -33,41 +33,41 @@ struct Fault {
 };
 
 const Fault FAULTS[] = {
-    {"hp below 0", [](BATTLE_RECORD& b, FrameStart&) { b.player1->hp = -1; }, "hp outside"},
-    {"hp above its maximum", [](BATTLE_RECORD& b, FrameStart&) { b.player2->hp = b.player2->hpShown = b.player2->MaxHp() + 1; },
+    {"hp below 0", [](BATTLE_RECORD& b, FrameStart&) { b.player1.hp = -1; }, "hp outside"},
+    {"hp above its maximum", [](BATTLE_RECORD& b, FrameStart&) { b.player2.hp = b.player2.hpShown = b.player2.MaxHp() + 1; },
      "hp outside"},
-    {"bar below hp", [](BATTLE_RECORD& b, FrameStart&) { b.player1->hpShown = b.player1->hp - 1; }, "hpShown"},
-    {"state 11", [](BATTLE_RECORD& b, FrameStart&) { b.player2->state = 11; }, "state outside"},
-    {"special 2", [](BATTLE_RECORD& b, FrameStart&) { b.player1->special = 2; }, "special"},
+    {"bar below hp", [](BATTLE_RECORD& b, FrameStart&) { b.player1.hpShown = b.player1.hp - 1; }, "hpShown"},
+    {"state 11", [](BATTLE_RECORD& b, FrameStart&) { b.player2.state = 11; }, "state outside"},
+    {"special 2", [](BATTLE_RECORD& b, FrameStart&) { b.player1.special = 2; }, "special"},
     {"six wins", [](BATTLE_RECORD& b, FrameStart&) { b.wins2 = 6; }, "wins2"},
     {"round 10", [](BATTLE_RECORD& b, FrameStart&) { b.round = 10; }, "round"},
     {"timer below 0", [](BATTLE_RECORD& b, FrameStart&) { b.roundTimer = -1; }, "roundTimer"},
     {"fighters on one cell",
      [](BATTLE_RECORD& b, FrameStart& s) {
-         b.player1->pos = 2, b.player2->pos = 2, s = {1, 2};
-         b.player1->stepDelta = 1;
+         b.player1.pos = 2, b.player2.pos = 2, s = {1, 2};
+         b.player1.stepDelta = 1;
      },
      "strictly left"},
     {"step off the left end kept",
      [](BATTLE_RECORD& b, FrameStart& s) {
          s = {-1, 3};
-         b.player1->pos = -2, b.player1->stepDelta = -1;
+         b.player1.pos = -2, b.player1.stepDelta = -1;
      },
      "off the left"},
     {"step off the right end kept",
      [](BATTLE_RECORD& b, FrameStart& s) {
          s = {0, 4};
-         b.player2->pos = 5, b.player2->stepDelta = 1;
+         b.player2.pos = 5, b.player2.stepDelta = 1;
      },
      "off the right"},
-    {"moved without a step", [](BATTLE_RECORD& b, FrameStart&) { b.player2->pos = 4; }, "recorded steps"},
+    {"moved without a step", [](BATTLE_RECORD& b, FrameStart&) { b.player2.pos = 4; }, "recorded steps"},
 };
 
 TEST(SoakInvariants, HoldForAQuietFrameAndAStepWithinTheStage) {
     BATTLE_RECORD battle = FightingBattle();
     EXPECT_TRUE(BattleViolations(battle, FrameStart{0, 3}).empty());
-    battle.player1->pos = -1;
-    battle.player1->stepDelta = -1;
+    battle.player1.pos = -1;
+    battle.player1.stepDelta = -1;
     EXPECT_TRUE(BattleViolations(battle, FrameStart{0, 3}).empty());
 }
 
