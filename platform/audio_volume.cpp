@@ -1,7 +1,7 @@
-// The kit's volume law, kept apart from the mixer so it can be checked alone.
+// The kit's volume law, kept apart from the output so it can be checked alone.
 #include "platform/audio.h"
 
-#include <SDL_mixer.h>
+#include "platform/audio_output.h"
 
 #include <cmath>
 
@@ -23,5 +23,5 @@ int KitVolumeToMixerLevel(int volume)
     if (volume <= 0)
         return 0;
     double amplitude = std::pow(10.0, KitVolumeGainCentiDb(volume) / 100.0 / 20.0);
-    return static_cast<int>(std::lround(amplitude * MIX_MAX_VOLUME));
+    return static_cast<int>(std::lround(amplitude * AUDIO_FULL_LEVEL));
 }

@@ -1,8 +1,7 @@
 #pragma once
 // Shared between the platform core's own files (framebuffer, images, fonts,
-// backends); neither the game nor the audio files include it.
+// the kit's lifecycle); neither the game nor the audio files include it.
 #include <cstdint>
-#include <string>
 
 #include "platform/kit.h"
 
@@ -27,22 +26,8 @@ void ResetFramebuffer();
 void ReleaseAllImages();
 void ReleaseAllFonts();
 
-// Headless KitEnd: the next run starts with no keys and the clock at 0.
-void ResetKeySource();
-void ResetVirtualClock();
-
-// The SDL window behind the SDL backend. VideoStart returns false after
-// printing one line on stderr saying why.
-struct VideoSettings {
-    bool windowed = false;
-    std::string title;
-};
-bool VideoStart(const VideoSettings& settings);
-void VideoPresent(const uint32_t* pixels);
-bool VideoQuitRequested();  // pumps the pending events
-void VideoStop();
-bool VideoHasWindow();
-
-// The DirectInput scan code of an SDL scancode (a USB usage id); 0 when the
-// key has none.
-int DirectInputKeyCode(int sdlScancode);
+// The loaders' libraries (the font renderer, the PNG decoder): started by
+// KitInit after the backend, false after one line on stderr; stopped by
+// KitEnd last of all, as they end the SDL library they and the backends use.
+bool StartLoaders();
+void StopLoaders();

@@ -10,11 +10,12 @@ constexpr int SOUND_HANDLE_BASE = 1 << 24;
 constexpr int FONT_HANDLE_BASE = 2 << 24;
 constexpr int HANDLE_RANGE = 1 << 24;
 
-bool KitIsHeadless();
+class AudioOutput;
 
-// Audio lifecycle, called by KitInit and KitEnd of either backend. Starting
-// never fails: without a usable device the game loads its sounds and runs silent.
-void AudioStart(bool headless);
+// Audio lifecycle, called by KitInit with the backend's output and by KitEnd.
+// Starting never fails: when the output cannot open, no sound loads and the
+// game runs silent.
+void AudioStart(AudioOutput& output);
 void AudioStop();
 
 // Release of one handle of each kind; false when the handle is not live.

@@ -1,28 +1,21 @@
-// The kit's lifecycle and main-loop services, for both backends: SDL with a
-// window, or headless with no display, a scripted keyboard and a virtual clock.
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
-
+// The kit's lifecycle and main-loop services, the same on every backend:
+// what differs between machines is asked of the chosen backend.
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <utility>
 
+#include "platform/backend.h"
 #include "platform/core.h"
 #include "platform/headless.h"
 #include "platform/internal.h"
 #include "platform/kit.h"
 
-static bool headlessChosen = false;
 static bool started = false;
-static VideoSettings videoSettings;
+static WindowSettings windowSettings;
 static std::function<void()> flipHook;
 static std::function<void()> messageHook;
 static bool quitRequested = false;
-
-void KitUseHeadless() { headlessChosen = true; }
-
-bool KitIsHeadless() { return headlessChosen; }
 
 void KitSetFlipHook(std::function<void()> hook) { flipHook = std::move(hook); }
 
@@ -42,32 +35,30 @@ int KitSetGraphMode(int width, int height, int depth, int /*refreshHz*/) {
 
 // Called by the shell before KitInit when "-window" was given.
 int KitSetWindowed(int windowed) {
-    videoSettings.windowed = windowed != 0;
+    windowSettings.windowed = windowed != 0;
     return 0;
 }
 
 int KitSetWindowTitle(const char* title) {
-    videoSettings.title = title ? title : "";
+    windowSettings.title = title ? title : "";
     return 0;
-}
-
-static int FailStart(const char* what, const char* why) {
-    std::fprintf(stderr, "drumash: %s: %s\n", what, why);
-    return -1;
 }
 
 // Called once by the shell at start-up (and again by tests after KitEnd).
 int KitInit() {
-    if (started) return FailStart("cannot start the kit", "it is already running");
+    if (started) {
+        std::fprintf(stderr, "drumash: cannot start the kit: it is already running\n");
+        return -1;
+    }
     quitRequested = false;
     ResetFramebuffer();
-    if (!headlessChosen && !VideoStart(videoSettings)) return -1;
-    if (TTF_Init() != 0) {
-        if (!headlessChosen) VideoStop();
-        return FailStart("cannot start the font renderer", TTF_GetError());
+    Backend& backend = ChosenBackend();
+    if (!backend.Start(windowSettings)) return -1;
+    if (!StartLoaders()) {
+        backend.Stop();
+        return -1;
     }
-    IMG_Init(IMG_INIT_PNG);
-    AudioStart(headlessChosen);
+    AudioStart(backend.Audio());
     started = true;
     return 0;
 }
@@ -77,28 +68,22 @@ int KitInit() {
 int KitEnd() {
     ReleaseAllImages();
     ReleaseAllFonts();
+    Backend& backend = ChosenBackend();
     if (started) {
         AudioStop();
-        TTF_Quit();
-        IMG_Quit();
-        if (!headlessChosen) VideoStop();
-        SDL_Quit();
+        backend.Stop();
+        StopLoaders();
     }
     started = false;
-    if (headlessChosen) {
-        headlessChosen = false;
-        flipHook = nullptr;
-        messageHook = nullptr;
-        ResetKeySource();
-        ResetVirtualClock();
-    }
+    backend.EndRun();
+    ResetBackendChoice();
     return 0;
 }
 
 // The loop never waits for focus anyway; this keeps a full-screen window
 // from minimising when another window takes the focus.
 int KitSetRunInBackground(int on) {
-    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, on ? "0" : "1");
+    ChosenBackend().SetRunInBackground(on != 0);
     return 0;
 }
 
@@ -109,13 +94,28 @@ int KitSetDrawTargetBack() { return 0; }
 int KitProcessMessages() {
     if (messageHook) messageHook();
     if (quitRequested) return -1;
-    if (headlessChosen) return 0;
-    return VideoQuitRequested() ? -1 : 0;
+    return ChosenBackend().QuitRequested() ? -1 : 0;
 }
 
 // Called by the main loop once per drawn frame.
 int KitFlip() {
-    if (!headlessChosen) VideoPresent(framebuffer);
+    ChosenBackend().Present(framebuffer);
     if (flipHook) flipHook();
+    return 0;
+}
+
+// Called by the main loop's pacing, again and again while it waits.
+int KitNowMs() { return ChosenBackend().NowMs(); }
+
+// Called by the main loop once per frame with 1.
+int KitWaitMs(int ms) {
+    if (ms > 0) ChosenBackend().WaitMs(ms);
+    return 0;
+}
+
+// Called by the keyboard snapshot at the top of every frame.
+int KitGetKeyboard(uint8_t buffer[256]) {
+    std::memset(buffer, 0, 256);
+    ChosenBackend().ReadKeyboard(buffer);
     return 0;
 }

@@ -3,6 +3,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-// Called by KitLoadSound for a sound loaded whole. Null when the file cannot
+// Called by the mixer output for a sound loaded whole. Null when the file cannot
 // be read as a sound.
 Mix_Chunk* LoadSoundChunk(const char* path);

@@ -1,22 +1,17 @@
-// The message box and the file listing, on SDL and the standard library.
-#include <SDL.h>
-
+// The message box and the file listing, on the backend and the standard library.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "platform/core.h"
-#include "platform/internal.h"
+#include "platform/backend.h"
 #include "platform/system.h"
 
-// Called when the font file cannot be registered or removed. Without a
-// window (headless, or no display) the text goes to stderr instead.
+// Called when the font file cannot be registered or removed. Where the
+// backend cannot show it (headless, or no display) the text goes to stderr.
 void KitMessageBox(const char* text, const char* caption) {
-    if (!KitIsHeadless() && VideoHasWindow() &&
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption, text, nullptr) == 0)
-        return;
+    if (ChosenBackend().ShowMessage(text, caption)) return;
     std::fprintf(stderr, "%s\n", text);
 }
 

@@ -1,6 +1,7 @@
 // Loading sounds: decoded WAVs, streamed music, and every file that must give -1.
 #include "platform/audio.h"
 #include "platform/internal.h"
+#include "platform/mixer_output.h"
 #include "sound_fixture.h"
 
 #include <algorithm>
@@ -131,7 +132,8 @@ TEST(SoundDevice, MissingDeviceFallsBackToSilentMixer)
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(wav.data()),
                                                 static_cast<std::streamsize>(wav.size()));
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    AudioStart(false);
+    MixerOutput deviceOrSilent(MixerOutput::DEVICE_OR_SILENT);
+    AudioStart(deviceOrSilent);
     KitSetSoundLoadMode(LOAD_DECODED);
     int handle = KitLoadSound(path.c_str(), BUFFERS, -1);
     EXPECT_GE(handle, SOUND_HANDLE_BASE);

@@ -8,10 +8,10 @@
 #include <optional>
 #include <set>
 
-#include "platform/core.h"
 #include "platform/headless.h"
 #include "platform/internal.h"
 #include "platform/kit.h"
+#include "platform/sdl_keys.h"
 
 namespace {
 
@@ -170,14 +170,20 @@ TEST(SdlBackend, WithoutADisplayKitInitFailsWithOneLine) {
     KitEnd();
 }
 
-TEST(SdlBackend, RunsOnAnExplicitlyChosenDummyDriver) {
+// A headless run ends with its KitEnd: the next KitInit is the SDL backend's.
+TEST(SdlBackend, RunsOnAnExplicitlyChosenDummyDriverAfterAHeadlessRun) {
+    KitUseHeadless();
+    ASSERT_EQ(KitInit(), 0);
+    KitEnd();
     Environment environment;
     environment.Set("SDL_VIDEODRIVER", "dummy");
     environment.Set("SDL_AUDIODRIVER", "dummy");
     KitSetWindowed(1);
     KitSetWindowTitle("test");
     ASSERT_EQ(KitInit(), 0);
-    EXPECT_FALSE(KitIsHeadless());
+    KitTakeRecordedCalls();
+    KitPlaySound(SOUND_HANDLE_BASE, 1, 1);
+    EXPECT_TRUE(KitTakeRecordedCalls().empty()) << "recorded as only the headless backend records sound calls";
     int flips = 0;
     KitSetFlipHook([&] { ++flips; });
     KitFillBox(0, 0, 800, 600, 0xFFFFFF, 1);

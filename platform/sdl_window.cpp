@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/core.h"
+#include "platform/sdl_window.h"
 
 static SDL_Window* window = nullptr;
 static SDL_Renderer* renderer = nullptr;
@@ -61,8 +62,8 @@ static bool Fail(const char* what, const char* why) {
     return false;
 }
 
-// Called by KitInit of the SDL backend.
-bool VideoStart(const VideoSettings& settings) {
+// Called by the SDL backend's start.
+bool VideoStart(const WindowSettings& settings) {
     quitRequested = false;
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -86,7 +87,7 @@ bool VideoStart(const VideoSettings& settings) {
     return true;
 }
 
-// Called by KitFlip: one upload of the framebuffer, then the present.
+// Called by every KitFlip: one upload of the framebuffer, then the present.
 void VideoPresent(const uint32_t* pixels) {
     SDL_UpdateTexture(texture, nullptr, pixels, FB_WIDTH * sizeof(uint32_t));
     SDL_RenderClear(renderer);
@@ -94,7 +95,7 @@ void VideoPresent(const uint32_t* pixels) {
     SDL_RenderPresent(renderer);
 }
 
-// Called by KitProcessMessages. Once quit was asked it stays asked.
+// Called by every KitProcessMessages. Once quit was asked it stays asked.
 bool VideoQuitRequested() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {

@@ -1,16 +1,8 @@
-// The keyboard snapshot: SDL's physical key positions (scancodes) mapped to
-// the DirectInput scan codes the game indexes by, or a scripted source in
-// headless mode.
+// The SDL backend's keyboard: SDL's physical key positions (scancodes)
+// mapped to the DirectInput scan codes the game indexes by.
+#include "platform/sdl_keys.h"
+
 #include <SDL.h>
-
-#include <cstring>
-#include <functional>
-#include <utility>
-
-#include "platform/core.h"
-#include "platform/headless.h"
-#include "platform/internal.h"
-#include "platform/kit.h"
 
 namespace {
 
@@ -73,8 +65,6 @@ constexpr KeyMapping KEY_MAP[] = {
     {SDL_SCANCODE_POWER, 222}, {SDL_SCANCODE_SLEEP, 223},
 };
 
-std::function<void(uint8_t keys[256])> keySource;
-
 }  // namespace
 
 int DirectInputKeyCode(int sdlScancode) {
@@ -83,21 +73,10 @@ int DirectInputKeyCode(int sdlScancode) {
     return 0;
 }
 
-void KitSetKeySource(std::function<void(uint8_t keys[256])> source) { keySource = std::move(source); }
-
-void ResetKeySource() { keySource = nullptr; }
-
-// Called by the keyboard snapshot at the top of every frame.
-int KitGetKeyboard(uint8_t buffer[256]) {
-    std::memset(buffer, 0, 256);
-    if (KitIsHeadless()) {
-        if (keySource) keySource(buffer);
-        return 0;
-    }
+void ReadSdlKeyboard(uint8_t keys[256]) {
     SDL_PumpEvents();
     int count = 0;
     const uint8_t* state = SDL_GetKeyboardState(&count);
     for (const KeyMapping& key : KEY_MAP)
-        if (key.sdl < count && state[key.sdl]) buffer[key.directInput] = 1;
-    return 0;
+        if (key.sdl < count && state[key.sdl]) keys[key.directInput] = 1;
 }
