@@ -173,12 +173,11 @@ TEST(Program, EndsWithStatusMinusOneWhenNoDisplayIsReachable) {
     const int fd = mkstemp(name);
     ASSERT_GE(fd, 0);
     close(fd);
-    char runtime[] = "/tmp/drumash-runtime-XXXXXX";
-    ASSERT_NE(mkdtemp(runtime), nullptr);
+    const TempFolder runtime;
     // A runtime folder keeps the Wayland client library from adding a
     // complaint of its own; SDL ignores SIGTERM, hence KILL if it hangs.
     const std::string command = "timeout -s KILL 30 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
-                                "XDG_RUNTIME_DIR='" + std::string(runtime) + "' '" + binary +
+                                "XDG_RUNTIME_DIR='" + runtime.path().string() + "' '" + binary +
                                 "' -window >/dev/null 2>'" + name + "'";
     const int status = std::system(command.c_str());
     std::string messages;
@@ -189,7 +188,6 @@ TEST(Program, EndsWithStatusMinusOneWhenNoDisplayIsReachable) {
         std::fclose(f);
     }
     std::filesystem::remove(name);
-    std::filesystem::remove_all(runtime);
     ASSERT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), 255);
     ASSERT_FALSE(messages.empty());

@@ -1,11 +1,9 @@
 #include "asset_files.h"
 
-#include <stdlib.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <stdexcept>
 #include <vector>
 
 #include "assets/image_bank.h"
@@ -17,19 +15,9 @@ namespace {
 
 // Template files are made once per test run in their own folder, copied
 // where needed, and removed when the run ends.
-struct Templates {
-    Templates() {
-        char name[] = "/tmp/drumash-templates-XXXXXX";
-        if (!mkdtemp(name)) throw std::runtime_error("no temporary folder");
-        folder = name;
-    }
-    ~Templates() { fs::remove_all(folder); }
-    fs::path folder;
-};
-
 fs::path TemplateFolder() {
-    static const Templates templates;
-    return templates.folder;
+    static const TempFolder templates;
+    return templates.path();
 }
 
 void CopyTo(const fs::path& from, const std::string& path) {
@@ -137,18 +125,6 @@ bool WriteEncoded(const std::string& path, const char* extension, const char* en
 }
 
 }  // namespace
-
-TempWorkingFolder::TempWorkingFolder() : home_(fs::current_path()) {
-    char name[] = "/tmp/drumash-assets-XXXXXX";
-    if (!mkdtemp(name)) throw std::runtime_error("no temporary folder");
-    folder_ = name;
-    fs::current_path(folder_);
-}
-
-TempWorkingFolder::~TempWorkingFolder() {
-    fs::current_path(home_);
-    fs::remove_all(folder_);
-}
 
 void WriteValidPng(const std::string& path) {
     WriteBytes(path, PngBytes());

@@ -4,19 +4,18 @@
 #include <filesystem>
 #include <string>
 
-// Creates an empty temporary folder and makes it the working folder, as data/
-// is for the game; the old working folder comes back and the folder goes away
-// with the object.
+#include "tests/support/temp_folder.h"
+
+// An empty temporary folder made the working folder, as data/ is for the
+// game; the old working folder comes back and the folder goes away with the
+// object.
 class TempWorkingFolder {
 public:
-    TempWorkingFolder();
-    ~TempWorkingFolder();
-    TempWorkingFolder(const TempWorkingFolder&) = delete;
-    TempWorkingFolder& operator=(const TempWorkingFolder&) = delete;
+    TempWorkingFolder() : inFolder_(folder_.path()) {}
 
 private:
-    std::filesystem::path home_;
-    std::filesystem::path folder_;
+    TempFolder folder_;
+    WorkingFolder inFolder_;
 };
 
 // Each writes its file at `path` (relative to the working folder), creating

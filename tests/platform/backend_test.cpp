@@ -159,7 +159,7 @@ TEST(SdlBackend, WithoutADisplayKitInitFailsWithOneLine) {
     environment.Set("WAYLAND_DISPLAY", nullptr);
     environment.Set("SDL_VIDEODRIVER", nullptr);
     // Without a runtime folder the Wayland client library adds its own complaint.
-    ScratchFolder runtime;
+    TempFolder runtime;
     environment.Set("XDG_RUNTIME_DIR", runtime.path().c_str());
     testing::internal::CaptureStderr();
     int result = KitInit();

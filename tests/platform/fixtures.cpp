@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "platform/headless.h"
 #include "platform/kit.h"
@@ -84,19 +83,6 @@ std::string ReadBytes(const std::filesystem::path& path) {
     std::stringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
-}
-
-ScratchFolder::ScratchFolder() {
-    static int made = 0;
-    path_ = std::filesystem::temp_directory_path() /
-            ("drumash-platform-" + std::to_string(getpid()) + "-" + std::to_string(made++));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
 }
 
 void HeadlessKit::SetUp() {

@@ -8,22 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_folder.h"
+
 // Writes an 8-bit RGBA PNG; pixels are 0xAARRGGBB, row by row.
 void WritePng(const std::filesystem::path& path, int width, int height, const std::vector<uint32_t>& pixels);
 void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
 std::string ReadBytes(const std::filesystem::path& path);
-
-// A fresh, empty folder for one test, removed afterwards.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    const std::filesystem::path& path() const { return path_; }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
 
 // Each test runs on a freshly started headless kit.
 class HeadlessKit : public ::testing::Test {
@@ -39,6 +29,6 @@ protected:
     // Loads a picture made of `pixels` (0xAARRGGBB).
     int LoadPicture(int width, int height, const std::vector<uint32_t>& pixels);
 
-    ScratchFolder scratch;
+    TempFolder scratch;
     int pictures = 0;
 };

@@ -12,7 +12,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 TEST(ListFiles, MatchesWildcardsOnRegularFilesSortedByByteValue) {
-    ScratchFolder scratch;
+    TempFolder scratch;
     for (const char* name : {"b.mp3", "a.mp3", "B.mp3", "_x.mp3", "a.MP3", "a.mp3.ogg", "ab.ogg", "c.ogg", ".mp3"})
         WriteBytes(scratch / name, "x");
     std::filesystem::create_directories(scratch.path() / "folder.mp3");
@@ -27,12 +27,13 @@ TEST(ListFiles, MatchesWildcardsOnRegularFilesSortedByByteValue) {
 }
 
 TEST(ListFiles, PatternWithoutFolderLooksInTheWorkingFolder) {
-    ScratchFolder scratch;
+    TempFolder scratch;
     WriteBytes(scratch / "here.ogg", "x");
-    auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(scratch.path());
-    Strings found = KitListFiles("*.ogg");
-    std::filesystem::current_path(previous);
+    Strings found;
+    {
+        const WorkingFolder inScratch(scratch.path());
+        found = KitListFiles("*.ogg");
+    }
     EXPECT_EQ(found, (Strings{"here.ogg"}));
 }
 

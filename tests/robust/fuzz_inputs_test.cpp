@@ -3,8 +3,6 @@
 // the same code the targets run.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +11,7 @@
 #include "fuzz/exercise.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -39,17 +38,12 @@ std::vector<fs::path> Inputs(const char* target) {
 class KeptInputs : public ::testing::Test {
 protected:
     void SetUp() override {
-        char name[] = "/tmp/drumash-fuzz-inputs-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        scratch = name;
         KitUseHeadless();
         ASSERT_EQ(KitInit(), 0);
     }
-    void TearDown() override {
-        KitEnd();
-        fs::remove_all(scratch);
-    }
-    fs::path scratch;
+    void TearDown() override { KitEnd(); }
+    TempFolder folder;
+    const fs::path& scratch = folder.path();
 };
 
 TEST_F(KeptInputs, ScriptsParseOrFailWithALine) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "fighters/roster.h"
+#include "tests/support/temp_folder.h"
 #include "tools/soak/invariants.h"
 #include "tools/soak/soak.h"
 
@@ -94,9 +95,8 @@ TEST(Soak, ShortRandomPlayKeepsEveryInvariant) {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
     const char* argv[] = {"drumash-soak", "--frames", "6000", "--seed", "11", "--data", DRUMASH_SOURCE_DIR "/data"};
-    const std::string home = std::filesystem::current_path();
+    const WorkingFolder stayHere(std::filesystem::current_path());  // the soak changes to its data folder
     const int status = SoakMain(7, argv, out, err);
-    std::filesystem::current_path(home);
     const std::string report = ReadAll(out);
     EXPECT_EQ(status, 0) << report << ReadAll(err);
     EXPECT_NE(report.find("frames 6000 "), std::string::npos) << report;
