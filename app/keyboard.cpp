@@ -9,6 +9,4 @@ void TakeKeyboardSnapshot(KEYBOARD& keys, const uint8_t down[KEY_CODES]) {
     std::memcpy(keys.keyNow, down, sizeof keys.keyNow);
 }
 
-int KeyEdge(const KEYBOARD& keys, int k) {
-    return keys.keyNow[k] + 2 * keys.keyPrev[k];
-}
+int KeyEdge(const KEYBOARD& keys, int k) { return keys.keyNow[k] + 2 * keys.keyPrev[k]; }

@@ -22,9 +22,7 @@ constexpr int WINDOW_CLOSED = -1;
 
 // The kit's clock is 31 bits wide and wraps to 0; the difference modulo 2^31
 // is the true elapsed time across the wrap, so the pacing never waits for ever.
-int32_t MsSince(int32_t then) {
-    return (static_cast<uint32_t>(KitNowMs()) - static_cast<uint32_t>(then)) & 0x7FFFFFFF;
-}
+int32_t MsSince(int32_t then) { return (static_cast<uint32_t>(KitNowMs()) - static_cast<uint32_t>(then)) & 0x7FFFFFFF; }
 
 // One pass per frame until Escape or the window closes; passes begin at
 // least FRAME_MS apart, by a busy wait after a 1 ms wait.

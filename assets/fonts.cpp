@@ -44,7 +44,7 @@ void UnregisterFontFile() {
 
 void LoadFonts() {
     for (const FontRow& row : FONTS) {
-        *row.handle = KitCreateFont(FONT_FACE, row.size, THICKNESS, FONT_TYPE_EDGED,
-                                    DEFAULT_CHARSET, row.edgeSize, UPRIGHT, NEW_FONT);
+        *row.handle = KitCreateFont(FONT_FACE, row.size, THICKNESS, FONT_TYPE_EDGED, DEFAULT_CHARSET, row.edgeSize,
+                                    UPRIGHT, NEW_FONT);
     }
 }

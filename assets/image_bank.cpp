@@ -39,10 +39,6 @@ void LoadBackgrounds() {
     }
 }
 
-void ReleaseImageBank() {
-    ReleaseHandleTable(IMAGE_BANK);
-}
+void ReleaseImageBank() { ReleaseHandleTable(IMAGE_BANK); }
 
-void ReleaseBackgrounds() {
-    ReleaseHandleTable(BG_IMAGES);
-}
+void ReleaseBackgrounds() { ReleaseHandleTable(BG_IMAGES); }

@@ -7,4 +7,4 @@ constexpr int PLAYBACK_BUFFERS = 3;  // KitLoadSound: up to three plays of one s
 constexpr int NEW_HANDLE = -1;       // KitLoadSound: always a new handle
 constexpr int PLAY_ONCE = 1;         // KitPlaySound play types
 constexpr int PLAY_LOOP = 3;
-constexpr int FROM_TOP = 1;          // KitPlaySound: start from the beginning
+constexpr int FROM_TOP = 1;  // KitPlaySound: start from the beginning

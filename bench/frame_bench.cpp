@@ -110,7 +110,6 @@ private:
     uint32_t choice1_ = 0, choice2_ = 0;
 };
 
-
 // The i-th character cell of the select grid, left to right.
 int32_t CharacterCell(int i) { return i < RANDOM_CELL ? i : i + 1; }
 

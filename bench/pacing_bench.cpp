@@ -17,8 +17,8 @@
 #include <time.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -85,10 +85,11 @@ int main(int argc, char** argv) {
         gaps.push_back(gap);
     }
     std::sort(gaps.begin(), gaps.end());
-    std::printf("{\"passes\": %d, \"min\": %.3f, \"median\": %.3f, \"p99\": %.3f, \"max\": %.3f, "
-                "\"late\": %ld, \"short\": %ld, \"short_unexplained\": %ld, \"kit_clock_min\": %d, "
-                "\"cpu_per_pass\": %.3f}\n",
-                passes, gaps.front(), Quantile(gaps, 0.5), Quantile(gaps, 0.99), gaps.back(), late, short_,
-                unexplained, kitMin, (cpuLast - cpuFirst) / passes);
+    std::printf(
+        "{\"passes\": %d, \"min\": %.3f, \"median\": %.3f, \"p99\": %.3f, \"max\": %.3f, "
+        "\"late\": %ld, \"short\": %ld, \"short_unexplained\": %ld, \"kit_clock_min\": %d, "
+        "\"cpu_per_pass\": %.3f}\n",
+        passes, gaps.front(), Quantile(gaps, 0.5), Quantile(gaps, 0.99), gaps.back(), late, short_, unexplained, kitMin,
+        (cpuLast - cpuFirst) / passes);
     return 0;
 }

@@ -41,9 +41,8 @@ struct Look {
     int blend, parameter, r, g, b;
 };
 const Look LOOKS[] = {
-    {"plain", 0, 255, 255, 255, 255},       {"tinted", 0, 255, 130, 200, 90},
-    {"sub-1P", 3, 255, 0, 255, 255},        {"sub-2P", 3, 255, 255, 255, 0},
-    {"sub-odd", 3, 255, 200, 100, 50},      {"sub-half", 3, 128, 200, 100, 255},
+    {"plain", 0, 255, 255, 255, 255}, {"tinted", 0, 255, 130, 200, 90},  {"sub-1P", 3, 255, 0, 255, 255},
+    {"sub-2P", 3, 255, 255, 255, 0},  {"sub-odd", 3, 255, 200, 100, 50}, {"sub-half", 3, 128, 200, 100, 255},
 };
 
 struct Place {
@@ -64,8 +63,10 @@ void Pictures() {
                     std::memcpy(const_cast<uint32_t*>(KitFramebuffer()), ground.data(), ground.size() * 4);
                     KitSetBlend(look.blend, look.parameter);
                     KitSetTint(look.r, look.g, look.b);
-                    if (mirrored) KitDrawImageMirrored(at.x, at.y, handles[i], 1);
-                    else KitDrawImage(at.x, at.y, handles[i], 1);
+                    if (mirrored)
+                        KitDrawImageMirrored(at.x, at.y, handles[i], 1);
+                    else
+                        KitDrawImage(at.x, at.y, handles[i], 1);
                     combined = combined * 31 + Digest();
                 }
             std::printf("picture %zu %s %016llx\n", i, look.name, (unsigned long long)combined);
@@ -75,8 +76,8 @@ void Pictures() {
 }
 
 void Boxes() {
-    const int boxes[][4] = {{10, 20, 13, 22}, {-5, -7, 2, 3}, {795, 590, 900, 700}, {-10, 100, 810, 101},
-                            {5, 5, 5, 10},    {12, 392, 68, 448}, {0, 0, 800, 600}, {340, 100, 50, 135}};
+    const int boxes[][4] = {{10, 20, 13, 22}, {-5, -7, 2, 3},     {795, 590, 900, 700}, {-10, 100, 810, 101},
+                            {5, 5, 5, 10},    {12, 392, 68, 448}, {0, 0, 800, 600},     {340, 100, 50, 135}};
     for (int filled : {1, 0}) {
         PaintGradient();
         for (const auto& b : boxes) KitFillBox(b[0], b[1], b[2], b[3], 0xABCDEF ^ uint32_t(b[0] * 977), filled);
@@ -85,9 +86,11 @@ void Boxes() {
 }
 
 void Texts() {
-    const char* texts[] = {"ROUND 9", "FINAL", "READY", "FIGHT!", "PERFECT", "K.O.", "DOUBLE", "TIME UP",
-                           " 50 %",   "DRAW",  "RED WIN", "BLUE WIN", "\xe2\x98\x85", "\xe2\x86\x90",
-                           "\xe2\x86\x92", "CHARACTER SELECT", "   HECKLER", "Version2.21", "25", "?MIT"};
+    const char* texts[] = {"ROUND 9",      "FINAL",        "READY",        "FIGHT!",
+                           "PERFECT",      "K.O.",         "DOUBLE",       "TIME UP",
+                           " 50 %",        "DRAW",         "RED WIN",      "BLUE WIN",
+                           "\xe2\x98\x85", "\xe2\x86\x90", "\xe2\x86\x92", "CHARACTER SELECT",
+                           "   HECKLER",   "Version2.21",  "25",           "?MIT"};
     const int fonts[] = {font16, font20, font40, font80};
     const Place places[] = {{120, 250}, {-30, -10}, {760, 570}};
     for (int f = 0; f < 4; ++f)
@@ -112,8 +115,10 @@ void Matches() {
             if (frame % 5 == 0) lcg = lcg * 1664525u + 1013904223u;
             const int keys1[] = {KEY_D, KEY_A, KEY_W, KEY_S, KEY_D};
             const int keys2[] = {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_LEFT};
-            if (frame % 5 < 2) HoldBenchKeys({keys1[(lcg >> 16) % 5], keys2[(lcg >> 20) % 5], (lcg >> 24) % 4 ? 0 : KEY_S});
-            else HoldBenchKeys({});
+            if (frame % 5 < 2)
+                HoldBenchKeys({keys1[(lcg >> 16) % 5], keys2[(lcg >> 20) % 5], (lcg >> 24) % 4 ? 0 : KEY_S});
+            else
+                HoldBenchKeys({});
             TakeBenchSnapshot();
             UpdateBattle(game);
             PaintBenchGround();
@@ -149,8 +154,7 @@ void Screens() {
                 game.select.stageCursor = cursor % STAGE_ROWS;
                 PaintBenchGround();
                 DrawSelect(game);
-                std::printf("screen select %u %d %d %016llx\n", frames, phase, cursor,
-                            (unsigned long long)Digest());
+                std::printf("screen select %u %d %d %016llx\n", frames, phase, cursor, (unsigned long long)Digest());
             }
         }
     }

@@ -1,16 +1,15 @@
 // Start-up: from process start to the first presented frame of the real
 // game on the headless kit, against decoding the same PNG and WAV files and
 // nothing else: libpng straight into RGBA and the PCM samples of each WAV
-// read out of its data chunk, kept in memory as a game keeps what it loads. The kit's own loaders are timed as well. Each
-// measurement is a fresh process; the parent takes the clock before fork
-// and the child reports the moment of its first flip on the same
-// system-wide clock.
+// read out of its data chunk, kept in memory as a game keeps what it loads. The kit's own loaders are timed as well.
+// Each measurement is a fresh process; the parent takes the clock before fork and the child reports the moment of its
+// first flip on the same system-wide clock.
 //
 //   drumash-bench-startup [RUNS]     prints one JSON object of medians (ms)
 //
 // Run in the data folder.
-#include <sys/wait.h>
 #include <png.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <time.h>
@@ -22,17 +21,17 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/shell.h"
-#include "bench/clocks.h"
 #include "assets/fonts.h"
 #include "assets/image_bank.h"
 #include "assets/sound_bank.h"
 #include "assets/sound_modes.h"
+#include "bench/clocks.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
 
@@ -110,7 +109,8 @@ int RawDecodeChild() {
     double start = NowMs(), startCpu = CpuMs();
     int failures = 0;
     Decoded kept;
-    for (int32_t slot = 0; slot < PICTURE_FILE_COUNT; ++slot) failures += !DecodePngFile(PicturePath(slot).c_str(), kept);
+    for (int32_t slot = 0; slot < PICTURE_FILE_COUNT; ++slot)
+        failures += !DecodePngFile(PicturePath(slot).c_str(), kept);
     for (const STAGE_ROW& stage : STAGES) failures += !DecodePngFile(stage.picture, kept);
     double pictures = NowMs();
     for (const char* path : SOUND_FILES) failures += !DecodeWavFile(path, kept);

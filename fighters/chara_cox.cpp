@@ -6,6 +6,7 @@
 // Each move: its attack (damage, reach, down time, reaction, sound), how it
 // starts, its active frame, the cancel bound and the end frame, then its
 // pictures with the stateTime from which each is shown.
+// clang-format off
 constexpr CHARACTER CHARA_COX = {"COX", 1350, {
     // jaku
     {{450, 1, 27, STATE_DOWN, SE_JAKU_KICK}, START_STANDARD, 13, 5, 36,
@@ -23,3 +24,4 @@ constexpr CHARACTER CHARA_COX = {"COX", 1350, {
       {PictureSlot("cox/Hissatsu1"), 13},
       {PictureSlot("cox/Hissatsu2"), 43}}},
 }};
+// clang-format on

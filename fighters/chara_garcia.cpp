@@ -6,6 +6,7 @@
 // Each move: its attack (damage, reach, down time, reaction, sound), how it
 // starts, its active frame, the cancel bound and the end frame, then its
 // pictures with the stateTime from which each is shown.
+// clang-format off
 constexpr CHARACTER CHARA_GARCIA = {"GARCIA", 2250, {
     // jaku
     {{900, 1, 26, STATE_DOWN, SE_KYOU_PUNCH}, START_STANDARD, 15, 5, 38,
@@ -23,3 +24,4 @@ constexpr CHARACTER CHARA_GARCIA = {"GARCIA", 2250, {
       {PictureSlot("garcia/Hissatsu0"), 15},
       {PictureSlot("garcia/Hissatsu1"), 65}}},
 }};
+// clang-format on

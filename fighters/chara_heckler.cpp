@@ -6,6 +6,7 @@
 // Each move: its attack (damage, reach, down time, reaction, sound), how it
 // starts, its active frame, the cancel bound and the end frame, then its
 // pictures with the stateTime from which each is shown.
+// clang-format off
 constexpr CHARACTER CHARA_HECKLER = {"HECKLER", 1800, {
     // jaku
     {{450, 1, 23, STATE_DOWN, SE_JAKU_KICK}, START_STANDARD, 10, 5, 30,
@@ -23,3 +24,4 @@ constexpr CHARACTER CHARA_HECKLER = {"HECKLER", 1800, {
       {PictureSlot("heckler/Hissatsu0"), 20, PLACE_RAISED},
       {PictureSlot("heckler/Hissatsu1"), 60}}},
 }};
+// clang-format on

@@ -6,6 +6,7 @@
 // Each move: its attack (damage, reach, down time, reaction, sound), how it
 // starts, its active frame, the cancel bound and the end frame, then its
 // pictures with the stateTime from which each is shown.
+// clang-format off
 constexpr CHARACTER CHARA_ICHI = {"ICHI", 1050, {
     // jaku
     {{900, 1, 81, STATE_HISSATSU_DOWN1, SE_SP_DAGEKI}, START_IMMUNE, 10, 5, 90,
@@ -24,3 +25,4 @@ constexpr CHARACTER CHARA_ICHI = {"ICHI", 1050, {
       {PictureSlot("ichi/Hissatsu0"), 17, PLACE_OFFSET},
       {PictureSlot("ichi/Hissatsu1"), 77}}},
 }};
+// clang-format on

@@ -6,6 +6,7 @@
 // Each move: its attack (damage, reach, down time, reaction, sound), how it
 // starts, its active frame, the cancel bound and the end frame, then its
 // pictures with the stateTime from which each is shown.
+// clang-format off
 constexpr CHARACTER CHARA_KENTA = {"KENTA", 1800, {
     // jaku
     {{450, 1, 19, STATE_DOWN, SE_JAKU_PUNCH}, START_STANDARD, 10, 5, 28,
@@ -24,3 +25,4 @@ constexpr CHARACTER CHARA_KENTA = {"KENTA", 1800, {
       {PictureSlot("kenta/Hissatsu1"), 30, PLACE_RAISED},
       {PictureSlot("kenta/Hissatsu2"), 50, PLACE_RAISED}}},
 }};
+// clang-format on

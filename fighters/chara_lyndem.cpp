@@ -6,6 +6,7 @@
 // Each move: its attack (damage, reach, down time, reaction, sound), how it
 // starts, its active frame, the cancel bound and the end frame, then its
 // pictures with the stateTime from which each is shown.
+// clang-format off
 constexpr CHARACTER CHARA_LYNDEM = {"LYNDEM", 1800, {
     // jaku
     {{450, 1, 27, STATE_DOWN, SE_JAKU_KICK}, START_STANDARD, 13, 5, 36,
@@ -23,3 +24,4 @@ constexpr CHARACTER CHARA_LYNDEM = {"LYNDEM", 1800, {
       {PictureSlot("lyndem/Hissatsu0"), 23, PLACE_SHIFTED},
       {PictureSlot("lyndem/Hissatsu1"), 68, PLACE_SHIFTED}}},
 }};
+// clang-format on

@@ -6,6 +6,7 @@
 // Each move: its attack (damage, reach, down time, reaction, sound), how it
 // starts, its active frame, the cancel bound and the end frame, then its
 // pictures with the stateTime from which each is shown.
+// clang-format off
 constexpr CHARACTER CHARA_MICHAEL = {"MICHAEL", 2250, {
     // jaku
     {{450, 1, 24, STATE_DOWN, SE_JAKU_PUNCH}, START_STANDARD, 11, 5, 33,
@@ -24,3 +25,4 @@ constexpr CHARACTER CHARA_MICHAEL = {"MICHAEL", 2250, {
       {PictureSlot("michael/Hissatsu1"), 23},
       {PictureSlot("michael/Hissatsu2"), 53}}},
 }};
+// clang-format on

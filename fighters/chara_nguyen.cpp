@@ -6,6 +6,7 @@
 // Each move: its attack (damage, reach, down time, reaction, sound), how it
 // starts, its active frame, the cancel bound and the end frame, then its
 // pictures with the stateTime from which each is shown.
+// clang-format off
 constexpr CHARACTER CHARA_NGUYEN = {"NGUYEN", 1800, {
     // jaku
     {{450, 1, 21, STATE_DOWN, SE_JAKU_KICK}, START_STANDARD, 10, 5, 30,
@@ -24,3 +25,4 @@ constexpr CHARACTER CHARA_NGUYEN = {"NGUYEN", 1800, {
       {PictureSlot("nguyen/Hissatsu1"), 35, PLACE_RAISED},
       {PictureSlot("nguyen/Hissatsu2"), 60, PLACE_RAISED}}},
 }};
+// clang-format on

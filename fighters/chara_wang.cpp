@@ -6,6 +6,7 @@
 // Each move: its attack (damage, reach, down time, reaction, sound), how it
 // starts, its active frame, the cancel bound and the end frame, then its
 // pictures with the stateTime from which each is shown.
+// clang-format off
 constexpr CHARACTER CHARA_WANG = {"WANG", 1350, {
     // jaku
     {{600, 1, 21, STATE_DOWN, SE_JAKU_PUNCH}, START_STANDARD, 10, 5, 30,
@@ -23,3 +24,4 @@ constexpr CHARACTER CHARA_WANG = {"WANG", 1350, {
       {PictureSlot("wang/Hissatsu0"), 10},
       {PictureSlot("wang/Yasumi"), 40}}},
 }};
+// clang-format on

@@ -33,7 +33,7 @@ constexpr int32_t NO_CANCEL = 0;
 constexpr int32_t BUFFER_FRAMES = 10;  // the command buffer opens this many frames before the end
 
 struct MOVE_DATA {
-    ATTACK_DATA attack;    // announced on the active frame
+    ATTACK_DATA attack;  // announced on the active frame
     START_KIND start;
     int32_t active;        // stateTime of the attack; the wind-up's hitMode ends here
     int32_t cancelBefore;  // the other attack key turns the move into the hissatsu while stateTime < this

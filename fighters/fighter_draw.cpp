@@ -26,7 +26,7 @@ constexpr int32_t HISSATSU_TAORE1 = PictureSlot("common/HissatsuTaore1");
 constexpr int32_t HISSATSU_TAORE2 = PictureSlot("common/HissatsuTaore2");
 constexpr int32_t FIRE = PictureSlot("common/Fire");
 
-constexpr int32_t IDLE_FRAMES = 15;    // each idle picture lasts this long
+constexpr int32_t IDLE_FRAMES = 15;     // each idle picture lasts this long
 constexpr uint32_t MARKER_FRAMES = 60;  // the marker turns round this often
 
 struct BODY {
@@ -46,8 +46,7 @@ BODY MovePicture(const MOVE_DATA& move, int32_t stateTime) {
 }
 
 // A knock-down shows its own picture for the first half, then the fallen one.
-BODY KnockDownPicture(int32_t firstSlot, PLACEMENT firstPlacement, int32_t stateTime,
-                      int32_t downTime) {
+BODY KnockDownPicture(int32_t firstSlot, PLACEMENT firstPlacement, int32_t stateTime, int32_t downTime) {
     if (stateTime < downTime / 2) return {firstSlot, firstPlacement};
     return {TAORE1, PLACE_STANDARD};
 }
@@ -56,21 +55,18 @@ BODY KnockDownPicture(int32_t firstSlot, PLACEMENT firstPlacement, int32_t state
 BODY BodyPicture(const PLAYER& fighter, const CHARACTER& character) {
     const int32_t t = fighter.stateTime;
     switch (fighter.state) {
-    case STATE_IDLE: return {(t / IDLE_FRAMES) % 2 == 0 ? TACHI1 : TACHI0, PLACE_STANDARD};
-    case STATE_FORWARD_STEP: return {MAE_STEP, PLACE_STANDARD};
-    case STATE_BACK_STEP: return {BACK_STEP, PLACE_STANDARD};
-    case STATE_JAKU:
-    case STATE_KYOU:
-    case STATE_HISSATSU: return MovePicture(character.moves[fighter.state - STATE_JAKU], t);
-    case STATE_DOWN: return KnockDownPicture(TAORE0, PLACE_STANDARD, t, fighter.downTime);
-    case STATE_HISSATSU_DOWN0:
-        return KnockDownPicture(HISSATSU_TAORE0, PLACE_STANDARD, t, fighter.downTime);
-    case STATE_HISSATSU_DOWN1:
-        return KnockDownPicture(HISSATSU_TAORE1, PLACE_RAISED, t, fighter.downTime);
-    case STATE_HISSATSU_DOWN2:
-        return KnockDownPicture(HISSATSU_TAORE2, PLACE_STANDARD, t, fighter.downTime);
-    case STATE_KNOCKED_OUT: return {TAORE1, PLACE_STANDARD};
-    default: return NO_BODY;
+        case STATE_IDLE: return {(t / IDLE_FRAMES) % 2 == 0 ? TACHI1 : TACHI0, PLACE_STANDARD};
+        case STATE_FORWARD_STEP: return {MAE_STEP, PLACE_STANDARD};
+        case STATE_BACK_STEP: return {BACK_STEP, PLACE_STANDARD};
+        case STATE_JAKU:
+        case STATE_KYOU:
+        case STATE_HISSATSU: return MovePicture(character.moves[fighter.state - STATE_JAKU], t);
+        case STATE_DOWN: return KnockDownPicture(TAORE0, PLACE_STANDARD, t, fighter.downTime);
+        case STATE_HISSATSU_DOWN0: return KnockDownPicture(HISSATSU_TAORE0, PLACE_STANDARD, t, fighter.downTime);
+        case STATE_HISSATSU_DOWN1: return KnockDownPicture(HISSATSU_TAORE1, PLACE_RAISED, t, fighter.downTime);
+        case STATE_HISSATSU_DOWN2: return KnockDownPicture(HISSATSU_TAORE2, PLACE_STANDARD, t, fighter.downTime);
+        case STATE_KNOCKED_OUT: return {TAORE1, PLACE_STANDARD};
+        default: return NO_BODY;
     }
 }
 
@@ -87,8 +83,10 @@ void PLAYER::Draw(uint32_t frameCount) const {
     if (special == SPECIAL_READY) {
         const bool evenTurn = (frameCount / MARKER_FRAMES) % 2 == 0;
         const int markerY = GROUND_Y - RAISE;
-        if (evenTurn == player1) KitDrawImageMirrored(cellX, markerY, IMAGE_BANK[FIRE], KIT_TRANSPARENT);
-        else KitDrawImage(cellX, markerY, IMAGE_BANK[FIRE], KIT_TRANSPARENT);
+        if (evenTurn == player1)
+            KitDrawImageMirrored(cellX, markerY, IMAGE_BANK[FIRE], KIT_TRANSPARENT);
+        else
+            KitDrawImage(cellX, markerY, IMAGE_BANK[FIRE], KIT_TRANSPARENT);
     }
 
     const BODY body = BodyPicture(*this, Character());
@@ -96,13 +94,20 @@ void PLAYER::Draw(uint32_t frameCount) const {
         int x = cellX;
         int y = GROUND_Y;
         switch (body.placement) {
-        case PLACE_STANDARD: break;
-        case PLACE_RAISED: y -= RAISE; break;
-        case PLACE_SHIFTED: if (!player1) x -= SHIFT_2P; break;
-        case PLACE_OFFSET: x -= OFFSET; y -= OFFSET; break;
+            case PLACE_STANDARD: break;
+            case PLACE_RAISED: y -= RAISE; break;
+            case PLACE_SHIFTED:
+                if (!player1) x -= SHIFT_2P;
+                break;
+            case PLACE_OFFSET:
+                x -= OFFSET;
+                y -= OFFSET;
+                break;
         }
-        if (player1) KitDrawImage(x, y, IMAGE_BANK[body.slot], KIT_TRANSPARENT);
-        else KitDrawImageMirrored(x, y, IMAGE_BANK[body.slot], KIT_TRANSPARENT);
+        if (player1)
+            KitDrawImage(x, y, IMAGE_BANK[body.slot], KIT_TRANSPARENT);
+        else
+            KitDrawImageMirrored(x, y, IMAGE_BANK[body.slot], KIT_TRANSPARENT);
     }
 
     ApplyTint(TINT_NONE);

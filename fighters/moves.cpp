@@ -4,9 +4,7 @@
 #include "fighters/player.h"
 #include "fighters/roster.h"
 
-const ATTACK_DATA& AttackRow(int32_t row) {
-    return ROSTER[row / MOVE_COUNT].character->moves[row % MOVE_COUNT].attack;
-}
+const ATTACK_DATA& AttackRow(int32_t row) { return ROSTER[row / MOVE_COUNT].character->moves[row % MOVE_COUNT].attack; }
 
 // None of the starts tests the current state: the callers decide when a move
 // may begin. The hissatsu spends the ready special, so it comes once a round.
@@ -42,8 +40,8 @@ void PLAYER::UpdateMove(const KEYBOARD& keys) {
 // The other attack key cancels a jaku or kyou; the hissatsu has no cancel.
 int PLAYER::CancelKey(const KEYBOARD& keys) const {
     switch (state) {
-    case STATE_JAKU: return KyouKey(keys);
-    case STATE_KYOU: return JakuKey(keys);
-    default: return EDGE_NONE;
+        case STATE_JAKU: return KyouKey(keys);
+        case STATE_KYOU: return JakuKey(keys);
+        default: return EDGE_NONE;
     }
 }

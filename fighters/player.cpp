@@ -43,23 +43,23 @@ void PLAYER::Update(const KEYBOARD& keys) {
     if (frozen) return;
 
     switch (state) {
-    case STATE_FORWARD_STEP:
-    case STATE_BACK_STEP:
-        if (stateTime >= STEP_FRAMES) {
-            state = STATE_IDLE;
-            stateTime = 0;
-        }
-        IdleInput(keys);
-        break;
-    case STATE_IDLE: IdleInput(keys); break;
-    case STATE_JAKU:
-    case STATE_KYOU:
-    case STATE_HISSATSU: UpdateMove(keys); break;
-    case STATE_DOWN:
-    case STATE_HISSATSU_DOWN0:
-    case STATE_HISSATSU_DOWN1:
-    case STATE_HISSATSU_DOWN2: UpdateKnockDown(keys); break;
-    default: break;
+        case STATE_FORWARD_STEP:
+        case STATE_BACK_STEP:
+            if (stateTime >= STEP_FRAMES) {
+                state = STATE_IDLE;
+                stateTime = 0;
+            }
+            IdleInput(keys);
+            break;
+        case STATE_IDLE: IdleInput(keys); break;
+        case STATE_JAKU:
+        case STATE_KYOU:
+        case STATE_HISSATSU: UpdateMove(keys); break;
+        case STATE_DOWN:
+        case STATE_HISSATSU_DOWN0:
+        case STATE_HISSATSU_DOWN1:
+        case STATE_HISSATSU_DOWN2: UpdateKnockDown(keys); break;
+        default: break;
     }
 }
 
@@ -74,14 +74,20 @@ void PLAYER::LowerShownHp() {
 // hissatsu replace the kyou just started (when it is ready).
 void PLAYER::IdleInput(const KEYBOARD& keys) {
     if (IsPlayer1()) {
-        if (RightKey(keys) == EDGE_PRESSED) StepRight();
-        else if (LeftKey(keys) == EDGE_PRESSED) StepLeft();
+        if (RightKey(keys) == EDGE_PRESSED)
+            StepRight();
+        else if (LeftKey(keys) == EDGE_PRESSED)
+            StepLeft();
     } else {
-        if (LeftKey(keys) == EDGE_PRESSED) StepLeft();
-        else if (RightKey(keys) == EDGE_PRESSED) StepRight();
+        if (LeftKey(keys) == EDGE_PRESSED)
+            StepLeft();
+        else if (RightKey(keys) == EDGE_PRESSED)
+            StepRight();
     }
-    if (KyouKey(keys) == EDGE_PRESSED) StartMove(STATE_KYOU);
-    else if (JakuKey(keys) == EDGE_PRESSED) StartMove(STATE_JAKU);
+    if (KyouKey(keys) == EDGE_PRESSED)
+        StartMove(STATE_KYOU);
+    else if (JakuKey(keys) == EDGE_PRESSED)
+        StartMove(STATE_JAKU);
     if (JakuKey(keys) == EDGE_PRESSED && KyouKey(keys) == EDGE_PRESSED) StartMove(STATE_HISSATSU);
     command = COMMAND_NONE;
 }
@@ -118,12 +124,12 @@ void PLAYER::ReadCommand(const KEYBOARD& keys) {
 
 void PLAYER::DoCommand() {
     switch (command) {
-    case COMMAND_STEP_LEFT: StepLeft(); break;
-    case COMMAND_STEP_RIGHT: StepRight(); break;
-    case COMMAND_JAKU: StartMove(STATE_JAKU); break;
-    case COMMAND_KYOU: StartMove(STATE_KYOU); break;
-    case COMMAND_HISSATSU: StartMove(STATE_HISSATSU); break;
-    default: break;
+        case COMMAND_STEP_LEFT: StepLeft(); break;
+        case COMMAND_STEP_RIGHT: StepRight(); break;
+        case COMMAND_JAKU: StartMove(STATE_JAKU); break;
+        case COMMAND_KYOU: StartMove(STATE_KYOU); break;
+        case COMMAND_HISSATSU: StartMove(STATE_HISSATSU); break;
+        default: break;
     }
     command = COMMAND_NONE;
 }

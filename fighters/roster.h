@@ -47,6 +47,7 @@ struct ROSTER_ROW {
     PREVIEW previews[PREVIEW_PERIODS];
 };
 
+// clang-format off
 // Slots 0 to 11: the pictures every character shares.
 inline constexpr PICTURE_FOLDER COMMON_PICTURES = {
     "common",
@@ -116,6 +117,7 @@ inline constexpr ROSTER_ROW ROSTER[] = {
       {"michael/Kyou0", 115, 165, 535, 165},
       {"michael/Hissatsu1", 115, 165, 535, 165}}},
 };
+// clang-format on
 
 constexpr int32_t ROSTER_SIZE = sizeof ROSTER / sizeof ROSTER[0];
 constexpr int32_t NO_CHARACTER = -1;

@@ -9,10 +9,10 @@ namespace {
 // wind-up, half while already down. Divisions truncate toward zero.
 int32_t HpAfterHit(int32_t hp, int32_t damage, int32_t hitMode) {
     switch (hitMode) {
-    case HIT_NORMAL: return hp - damage;
-    case HIT_COUNTER: return hp + ((-damage * 4) / 3);
-    case HIT_REELING: return hp - (damage / 2);
-    default: return hp;
+        case HIT_NORMAL: return hp - damage;
+        case HIT_COUNTER: return hp + ((-damage * 4) / 3);
+        case HIT_REELING: return hp - (damage / 2);
+        default: return hp;
     }
 }
 

@@ -328,8 +328,7 @@ int KitDrawText(int x, int y, uint32_t colour, int font, const char* format, ...
 // out left to right.
 int KitDrawString(int x, int y, const char* text, uint32_t colour, int font, uint32_t edgeColour, int vertical) {
     std::string verbatim = text ? text : "";
-    if (KitRecordingDrawCalls())
-        KitRecordCall("DrawString", {x, y, colour, font, edgeColour, vertical}, verbatim);
+    if (KitRecordingDrawCalls()) KitRecordCall("DrawString", {x, y, colour, font, edgeColour, vertical}, verbatim);
     Font* found = FindFont(font);
     if (!found) return -1;
     DrawLine(x, y, verbatim, colour, *found, edgeColour);

@@ -76,8 +76,8 @@ int KitSetTint(int r, int g, int b) {
 const uint32_t* KitFramebuffer() { return framebuffer; }
 
 bool KitSaveScreenshot(const char* path) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        framebuffer, FB_WIDTH, FB_HEIGHT, 32, FB_WIDTH * 4, SDL_PIXELFORMAT_RGB888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(framebuffer, FB_WIDTH, FB_HEIGHT, 32, FB_WIDTH * 4, SDL_PIXELFORMAT_RGB888);
     if (!surface) return false;
     bool saved = IMG_SavePNG(surface, path) == 0;
     SDL_FreeSurface(surface);

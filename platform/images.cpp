@@ -47,10 +47,10 @@ struct RowSpan {
 struct Image {
     int width = 0;
     int height = 0;
-    std::vector<uint32_t> rgb;        // 0x00RRGGBB, so opaque rows copy straight in
-    std::vector<uint8_t> alpha;       // straight, not premultiplied
-    std::vector<uint8_t> rowCoverage; // one RowCoverage per row
-    std::vector<RowSpan> rowSpans;    // one per row; rgb and alpha hold the spans one after another
+    std::vector<uint32_t> rgb;         // 0x00RRGGBB, so opaque rows copy straight in
+    std::vector<uint8_t> alpha;        // straight, not premultiplied
+    std::vector<uint8_t> rowCoverage;  // one RowCoverage per row
+    std::vector<RowSpan> rowSpans;     // one per row; rgb and alpha hold the spans one after another
     std::string path;
 };
 
@@ -73,8 +73,8 @@ bool PngHeaderAcceptable(SDL_RWops* file) {
     if (SDL_RWseek(file, 0, RW_SEEK_SET) != 0) return false;
     if (std::memcmp(header, signature, 8) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0) return false;
     auto bigEndian = [&](int at) {
-        return uint32_t(header[at]) << 24 | uint32_t(header[at + 1]) << 16 |
-               uint32_t(header[at + 2]) << 8 | uint32_t(header[at + 3]);
+        return uint32_t(header[at]) << 24 | uint32_t(header[at + 1]) << 16 | uint32_t(header[at + 2]) << 8 |
+               uint32_t(header[at + 3]);
     };
     uint32_t width = bigEndian(16), height = bigEndian(20);
     return width >= 1 && height >= 1 && width <= MAX_IMAGE_SIDE && height <= MAX_IMAGE_SIDE;
@@ -167,7 +167,8 @@ std::unique_ptr<Image> DecodePng(const char* path) {
         for (int x = span.begin; x < span.end; ++x) {
             const uint8_t* pixel = pixelAt(x, y);
             size_t at = span.kept + size_t(x - span.begin);
-            image->rgb[at] = uint32_t(pixel[layout.red]) << 16 | uint32_t(pixel[layout.green]) << 8 | pixel[layout.blue];
+            image->rgb[at] =
+                uint32_t(pixel[layout.red]) << 16 | uint32_t(pixel[layout.green]) << 8 | pixel[layout.blue];
             image->alpha[at] = alphaAt(x, y);
         }
     }
@@ -250,8 +251,10 @@ void SubtractRow(uint32_t* screen, const uint32_t* rgb, const uint8_t* alpha, in
             __m128i a = _mm_cvtsi32_si128(int(alphas));
             a = _mm_unpacklo_epi8(a, a);
             a = _mm_unpacklo_epi16(a, a);
-            __m128i low = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(a, zero)), half);
-            __m128i high = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(a, zero)), half);
+            __m128i low =
+                _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(a, zero)), half);
+            __m128i high =
+                _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(a, zero)), half);
             low = _mm_srli_epi16(_mm_add_epi16(low, _mm_srli_epi16(low, 8)), 8);
             high = _mm_srli_epi16(_mm_add_epi16(high, _mm_srli_epi16(high, 8)), 8);
             __m128i amount = _mm_and_si128(_mm_packus_epi16(low, high), mask);
@@ -277,8 +280,10 @@ void BlendRow(uint32_t* screen, const uint32_t* rgb, const uint8_t* alpha, int c
 void CopyRow(uint32_t* screen, const uint32_t* rgb, const uint8_t* alpha, int count, int step,
              const BlendTables& tables) {
     for (int i = 0; i < count; ++i, rgb += step, alpha += step) {
-        if (*alpha == 255) screen[i] = *rgb;
-        else if (*alpha != 0) screen[i] = PlainPixel(screen[i], *rgb, *alpha, tables);
+        if (*alpha == 255)
+            screen[i] = *rgb;
+        else if (*alpha != 0)
+            screen[i] = PlainPixel(screen[i], *rgb, *alpha, tables);
     }
 }
 

@@ -43,13 +43,10 @@ public:
 
     // Without a window (no display) there is nothing to show it over.
     bool ShowMessage(const char* text, const char* caption) override {
-        return VideoHasWindow() &&
-               SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption, text, nullptr) == 0;
+        return VideoHasWindow() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption, text, nullptr) == 0;
     }
 
-    void SetRunInBackground(bool on) override {
-        SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, on ? "0" : "1");
-    }
+    void SetRunInBackground(bool on) override { SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, on ? "0" : "1"); }
 
 private:
     MixerOutput audio{MixerOutput::DEVICE_OR_SILENT};

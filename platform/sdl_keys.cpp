@@ -12,6 +12,7 @@ struct KeyMapping {
 };
 
 // The whole standard keyboard, named by the US layout's keys.
+// clang-format off
 constexpr KeyMapping KEY_MAP[] = {
     {SDL_SCANCODE_ESCAPE, 1},
     {SDL_SCANCODE_1, 2}, {SDL_SCANCODE_2, 3}, {SDL_SCANCODE_3, 4}, {SDL_SCANCODE_4, 5},
@@ -64,6 +65,7 @@ constexpr KeyMapping KEY_MAP[] = {
     {SDL_SCANCODE_LGUI, 219}, {SDL_SCANCODE_RGUI, 220}, {SDL_SCANCODE_APPLICATION, 221},
     {SDL_SCANCODE_POWER, 222}, {SDL_SCANCODE_SLEEP, 223},
 };
+// clang-format on
 
 }  // namespace
 

@@ -73,16 +73,15 @@ bool VideoStart(const WindowSettings& settings) {
     if (ReachedNoDisplay())
         return Fail("cannot open a window", "no display found (is DISPLAY or WAYLAND_DISPLAY set?)");
     Uint32 flags = settings.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              FB_WIDTH, FB_HEIGHT, flags);
+    window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, FB_WIDTH,
+                              FB_HEIGHT, flags);
     if (!window) return Fail("cannot open a window", SDL_GetError());
     ChoosePresentation(window);
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) return Fail("cannot create a renderer", SDL_GetError());
     if (SDL_RenderSetLogicalSize(renderer, FB_WIDTH, FB_HEIGHT) != 0)
         return Fail("cannot scale the picture", SDL_GetError());
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, FB_WIDTH,
-                                FB_HEIGHT);
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, FB_WIDTH, FB_HEIGHT);
     if (!texture) return Fail("cannot create the screen texture", SDL_GetError());
     return true;
 }

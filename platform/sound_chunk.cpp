@@ -11,8 +11,7 @@
 namespace {
 
 // A chunk that owns its samples: Mix_FreeChunk frees them with SDL_free.
-Mix_Chunk* OwningChunk(Uint8* samples, size_t length)
-{
+Mix_Chunk* OwningChunk(Uint8* samples, size_t length) {
     Mix_Chunk* chunk = Mix_QuickLoad_RAW(samples, static_cast<Uint32>(length));
     if (!chunk) {
         SDL_free(samples);
@@ -23,21 +22,17 @@ Mix_Chunk* OwningChunk(Uint8* samples, size_t length)
 }
 
 // Null when the file is no WAV the mixer can take without converting.
-Mix_Chunk* ChunkFromPlainWave(const char* path)
-{
+Mix_Chunk* ChunkFromPlainWave(const char* path) {
     int rate = 0;
     int channels = 0;
     Uint16 format = 0;
-    if (!Mix_QuerySpec(&rate, &format, &channels) || format != AUDIO_S16SYS)
-        return nullptr;
+    if (!Mix_QuerySpec(&rate, &format, &channels) || format != AUDIO_S16SYS) return nullptr;
     SDL_AudioSpec wave;
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path, &wave, &samples, &length))
-        return nullptr;
+    if (!SDL_LoadWAV(path, &wave, &samples, &length)) return nullptr;
     bool plain = wave.format == AUDIO_S16SYS && wave.freq == rate;
-    if (plain && wave.channels == channels)
-        return OwningChunk(samples, length);
+    if (plain && wave.channels == channels) return OwningChunk(samples, length);
     if (!plain || wave.channels != 1) {
         SDL_FreeWAV(samples);
         return nullptr;
@@ -57,9 +52,7 @@ Mix_Chunk* ChunkFromPlainWave(const char* path)
 
 }  // namespace
 
-Mix_Chunk* LoadSoundChunk(const char* path)
-{
-    if (Mix_Chunk* chunk = ChunkFromPlainWave(path))
-        return chunk;
+Mix_Chunk* LoadSoundChunk(const char* path) {
+    if (Mix_Chunk* chunk = ChunkFromPlainWave(path)) return chunk;
     return Mix_LoadWAV(path);
 }

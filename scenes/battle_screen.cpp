@@ -125,8 +125,8 @@ void DrawBarSpan(const HP_BAR& bar, int32_t length, uint32_t colour) {
 
 void DrawBar(const HP_BAR& bar, const PLAYER& fighter) {
     const int frameWidth = static_cast<int>(BAR_LENGTH) + 2 * BAR_BORDER;
-    KitFillBox(bar.frameLeft, BAR_TOP - BAR_BORDER, bar.frameLeft + frameWidth,
-               BAR_BOTTOM + BAR_BORDER, BLACK, KIT_FILLED);
+    KitFillBox(bar.frameLeft, BAR_TOP - BAR_BORDER, bar.frameLeft + frameWidth, BAR_BOTTOM + BAR_BORDER, BLACK,
+               KIT_FILLED);
     DrawBarSpan(bar, BarLength(fighter.hpShown, fighter.MaxHp()), bar.trailColour);
     DrawBarSpan(bar, BarLength(fighter.hp, fighter.MaxHp()), bar.colour);
 }

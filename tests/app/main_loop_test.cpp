@@ -176,9 +176,10 @@ TEST(Program, EndsWithStatusMinusOneWhenNoDisplayIsReachable) {
     const TempFolder runtime;
     // A runtime folder keeps the Wayland client library from adding a
     // complaint of its own; SDL ignores SIGTERM, hence KILL if it hangs.
-    const std::string command = "timeout -s KILL 30 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
-                                "XDG_RUNTIME_DIR='" + runtime.path().string() + "' '" + binary +
-                                "' -window >/dev/null 2>'" + name + "'";
+    const std::string command =
+        "timeout -s KILL 30 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
+        "XDG_RUNTIME_DIR='" +
+        runtime.path().string() + "' '" + binary + "' -window >/dev/null 2>'" + name + "'";
     const int status = std::system(command.c_str());
     std::string messages;
     if (FILE* f = std::fopen(name, "r")) {

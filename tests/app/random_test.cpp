@@ -73,8 +73,8 @@ TEST(Random, RangeMapsOutputsToTheirValues) {
         {0u, 1, 1, 1},
         {0xFFFFFFFFu, 1, 1, 1},
         {0xFFFFFFFFu, 0, 3, 3},
-        {0x7FFFFFFFu, 0, 1, 0},   // just below one half
-        {0x80000000u, 0, 1, 1},   // just above one half
+        {0x7FFFFFFFu, 0, 1, 0},  // just below one half
+        {0x80000000u, 0, 1, 1},  // just above one half
         {0x40000000u, 0, 3, 1},
         {306783379u, -3, 3, -2},  // -2.4999...: truncated toward zero, not down
         {0u, INT32_MIN, INT32_MAX, INT32_MIN},

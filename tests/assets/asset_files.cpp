@@ -1,6 +1,5 @@
 #include "asset_files.h"
 
-
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -116,8 +115,8 @@ bool WriteEncoded(const std::string& path, const char* extension, const char* en
     if (!fs::exists(track)) {
         const fs::path wav = TemplateFolder() / "track.wav";
         WriteBytes(wav.string(), WavBytes());
-        const std::string command = std::string(encoder) + " '" + wav.string() + "' " + outputFlag + "'" + track.string() +
-                                    "' >/dev/null 2>&1";
+        const std::string command =
+            std::string(encoder) + " '" + wav.string() + "' " + outputFlag + "'" + track.string() + "' >/dev/null 2>&1";
         if (std::system(command.c_str()) != 0 || !fs::exists(track)) return false;
     }
     CopyTo(track, path);
@@ -126,26 +125,18 @@ bool WriteEncoded(const std::string& path, const char* extension, const char* en
 
 }  // namespace
 
-void WriteValidPng(const std::string& path) {
-    WriteBytes(path, PngBytes());
-}
+void WriteValidPng(const std::string& path) { WriteBytes(path, PngBytes()); }
 
-void WriteValidWav(const std::string& path) {
-    WriteBytes(path, WavBytes());
-}
+void WriteValidWav(const std::string& path) { WriteBytes(path, WavBytes()); }
 
 void WriteGarbage(const std::string& path) {
     const std::string text = "not a picture, not a sound\n";
     WriteBytes(path, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
-bool WriteValidMp3(const std::string& path) {
-    return WriteEncoded(path, "mp3", "lame --quiet", "");
-}
+bool WriteValidMp3(const std::string& path) { return WriteEncoded(path, "mp3", "lame --quiet", ""); }
 
-bool WriteValidOgg(const std::string& path) {
-    return WriteEncoded(path, "ogg", "oggenc --quiet", "-o ");
-}
+bool WriteValidOgg(const std::string& path) { return WriteEncoded(path, "ogg", "oggenc --quiet", "-o "); }
 
 void WriteAllPicturesAndSounds() {
     for (int32_t slot = 0; slot < PICTURE_FILE_COUNT; ++slot) WriteValidPng(PicturePath(slot));

@@ -19,8 +19,9 @@ TEST(PictureSlots, EveryFileHasItsSlot) {
         std::vector<const char*> files;
     };
     const Folder folders[] = {
-        {"common", {"Tachi0", "Tachi1", "MaeStep", "BackStep", "Taore0", "Taore1", "Taore2", "HissatsuTaore0",
-                    "HissatsuTaore1", "HissatsuTaore2", "Fire", "Kamae"}},
+        {"common",
+         {"Tachi0", "Tachi1", "MaeStep", "BackStep", "Taore0", "Taore1", "Taore2", "HissatsuTaore0", "HissatsuTaore1",
+          "HissatsuTaore2", "Fire", "Kamae"}},
         {"takashi", {"Jaku0", "Jaku1", "Kyou0", "Kyou1", "Hissatsu0", "Hissatsu1"}},
         {"kenta", {"Hissatsu0", "Hissatsu1", "Hissatsu2"}},
         {"johnson", {"Kyou0", "Kyou1", "Hissatsu0", "Hissatsu1"}},

@@ -15,71 +15,59 @@ namespace {
 std::mutex finishedLock;
 std::vector<int> finishedChannels;
 
-void OnChannelFinished(int channel)
-{
+void OnChannelFinished(int channel) {
     std::lock_guard<std::mutex> hold(finishedLock);
     finishedChannels.push_back(channel);
 }
 
-std::vector<int> TakeFinishedChannels()
-{
+std::vector<int> TakeFinishedChannels() {
     std::lock_guard<std::mutex> hold(finishedLock);
     return std::exchange(finishedChannels, {});
 }
 
 class PlayTest : public SoundTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         SoundTest::SetUp();
         longPath = WriteWav("long.wav", 10.0);
         TakeFinishedChannels();
         Mix_ChannelFinished(OnChannelFinished);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         Mix_ChannelFinished(nullptr);
         SoundTest::TearDown();
     }
     std::string longPath;
 };
 
-TEST_F(PlayTest, FourthOverlappingPlayRestartsTheFirstBuffer)
-{
+TEST_F(PlayTest, FourthOverlappingPlayRestartsTheFirstBuffer) {
     int handle = Load(longPath, LOAD_DECODED);
     ASSERT_NE(handle, -1);
     std::vector<int> channels = SoundBufferChannels(handle);
     ASSERT_EQ(channels.size(), 3u);
 
-    for (int play = 0; play < 3; ++play)
-        ASSERT_EQ(KitPlaySound(handle, PLAY_ONCE, 1), 0);
-    for (int channel : channels)
-        EXPECT_TRUE(Mix_Playing(channel)) << "channel " << channel;
+    for (int play = 0; play < 3; ++play) ASSERT_EQ(KitPlaySound(handle, PLAY_ONCE, 1), 0);
+    for (int channel : channels) EXPECT_TRUE(Mix_Playing(channel)) << "channel " << channel;
     EXPECT_TRUE(TakeFinishedChannels().empty()) << "a play cut another short";
 
     ASSERT_EQ(KitPlaySound(handle, PLAY_ONCE, 1), 0);
     EXPECT_EQ(TakeFinishedChannels(), std::vector<int>{channels[0]});
-    for (int channel : channels)
-        EXPECT_TRUE(Mix_Playing(channel)) << "channel " << channel;
+    for (int channel : channels) EXPECT_TRUE(Mix_Playing(channel)) << "channel " << channel;
 
     ASSERT_EQ(KitPlaySound(handle, PLAY_ONCE, 1), 0);
     EXPECT_EQ(TakeFinishedChannels(), std::vector<int>{channels[1]});
 }
 
-TEST_F(PlayTest, SoundsDoNotShareBuffers)
-{
+TEST_F(PlayTest, SoundsDoNotShareBuffers) {
     int first = Load(longPath, LOAD_DECODED);
     int second = Load(longPath, LOAD_DECODED);
-    for (int play = 0; play < 3; ++play)
-        KitPlaySound(first, PLAY_ONCE, 1);
+    for (int play = 0; play < 3; ++play) KitPlaySound(first, PLAY_ONCE, 1);
     KitPlaySound(second, PLAY_LOOP, 1);
     EXPECT_TRUE(TakeFinishedChannels().empty());
-    for (int channel : SoundBufferChannels(first))
-        EXPECT_TRUE(Mix_Playing(channel));
+    for (int channel : SoundBufferChannels(first)) EXPECT_TRUE(Mix_Playing(channel));
 }
 
-TEST_F(PlayTest, StopEndsEveryBufferOfThatSoundOnly)
-{
+TEST_F(PlayTest, StopEndsEveryBufferOfThatSoundOnly) {
     int handle = Load(longPath, LOAD_DECODED);
     int other = Load(longPath, LOAD_DECODED);
     KitPlaySound(handle, PLAY_ONCE, 1);
@@ -88,13 +76,11 @@ TEST_F(PlayTest, StopEndsEveryBufferOfThatSoundOnly)
     KitPlaySound(other, PLAY_ONCE, 1);
 
     EXPECT_EQ(KitStopSound(handle), 0);
-    for (int channel : SoundBufferChannels(handle))
-        EXPECT_FALSE(Mix_Playing(channel)) << "channel " << channel;
+    for (int channel : SoundBufferChannels(handle)) EXPECT_FALSE(Mix_Playing(channel)) << "channel " << channel;
     EXPECT_TRUE(Mix_Playing(SoundBufferChannels(other)[0]));
 }
 
-TEST_F(PlayTest, StreamedMusicPlaysAndStopsByItsOwnHandle)
-{
+TEST_F(PlayTest, StreamedMusicPlaysAndStopsByItsOwnHandle) {
     int menu = Load(longPath, LOAD_STREAMED);
     int battle = Load(WriteWav("battle.wav", 10.0), LOAD_STREAMED);
     ASSERT_NE(menu, -1);
@@ -112,8 +98,7 @@ TEST_F(PlayTest, StreamedMusicPlaysAndStopsByItsOwnHandle)
     EXPECT_FALSE(Mix_PlayingMusic());
 }
 
-TEST_F(PlayTest, VolumeAppliesToLaterPlays)
-{
+TEST_F(PlayTest, VolumeAppliesToLaterPlays) {
     int effect = Load(longPath, LOAD_DECODED);
     int music = Load(longPath, LOAD_STREAMED);
     KitSetSoundVolume(64, effect);
@@ -128,8 +113,7 @@ TEST_F(PlayTest, VolumeAppliesToLaterPlays)
     EXPECT_EQ(Mix_Volume(SoundBufferChannels(effect)[1], -1), 0);
 }
 
-TEST_F(PlayTest, PlaysAndStopsAreRecordedWithThePath)
-{
+TEST_F(PlayTest, PlaysAndStopsAreRecordedWithThePath) {
     int handle = Load(longPath, LOAD_DECODED);
     KitPlaySound(handle, PLAY_ONCE, 1);
     KitStopSound(handle);
@@ -142,12 +126,10 @@ TEST_F(PlayTest, PlaysAndStopsAreRecordedWithThePath)
     EXPECT_EQ(calls[1].op, "StopSound");
     EXPECT_EQ(calls[1].args, std::vector<int64_t>{handle});
     EXPECT_EQ(calls[2].args, (std::vector<int64_t>{handle, PLAY_LOOP, 1}));
-    for (const KitCall& call : calls)
-        EXPECT_EQ(call.text, longPath);
+    for (const KitCall& call : calls) EXPECT_EQ(call.text, longPath);
 }
 
-TEST_F(PlayTest, NoHandleIsIgnored)
-{
+TEST_F(PlayTest, NoHandleIsIgnored) {
     int handle = Load(longPath, LOAD_DECODED);
     KitPlaySound(handle, PLAY_LOOP, 1);
     KitTakeRecordedCalls();
@@ -161,4 +143,4 @@ TEST_F(PlayTest, NoHandleIsIgnored)
     EXPECT_TRUE(TakeFinishedChannels().empty());
 }
 
-} // namespace
+}  // namespace

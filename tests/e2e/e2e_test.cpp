@@ -21,9 +21,7 @@ bool Succeeds(const std::string& command) {
     return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-bool Installed(const char* program) {
-    return Succeeds(std::string("command -v ") + program + " >/dev/null 2>&1");
-}
+bool Installed(const char* program) { return Succeeds(std::string("command -v ") + program + " >/dev/null 2>&1"); }
 
 class EndToEnd : public ::testing::Test {
 protected:
@@ -53,9 +51,7 @@ protected:
     }
 };
 
-TEST_F(EndToEnd, PlaysTitleSelectAndAFightInAWindow) {
-    RunScript("play.sh", "window " + GAME_AND_DATA, "window");
-}
+TEST_F(EndToEnd, PlaysTitleSelectAndAFightInAWindow) { RunScript("play.sh", "window " + GAME_AND_DATA, "window"); }
 
 // Only a window manager grows a window that asks for full screen.
 TEST_F(EndToEnd, FullScreenScalesThePictureWithItsAspectKept) {
@@ -64,9 +60,7 @@ TEST_F(EndToEnd, FullScreenScalesThePictureWithItsAspectKept) {
     RunScript("play.sh", "fullscreen " + GAME_AND_DATA, "fullscreen");
 }
 
-TEST_F(EndToEnd, InstalledTreeStartsFromAnyFolder) {
-    RunScript("installed.sh", "tree " DRUMASH_BINARY_DIR, "tree");
-}
+TEST_F(EndToEnd, InstalledTreeStartsFromAnyFolder) { RunScript("installed.sh", "tree " DRUMASH_BINARY_DIR, "tree"); }
 
 // Installs into the machine itself, so it runs only as root and never over a
 // drumash package that someone installed on purpose.

@@ -17,9 +17,7 @@ struct DRAWN {
     bool mirrored;
     int64_t x, y;
     int32_t slot;
-    bool operator==(const DRAWN& o) const {
-        return mirrored == o.mirrored && x == o.x && y == o.y && slot == o.slot;
-    }
+    bool operator==(const DRAWN& o) const { return mirrored == o.mirrored && x == o.x && y == o.y && slot == o.slot; }
 };
 
 std::ostream& operator<<(std::ostream& out, const DRAWN& d) {
@@ -34,8 +32,8 @@ bool IsPicture(const KitCall& call) { return call.op == "DrawImage" || call.op =
 std::vector<DRAWN> DrawnPictures(const PLAYER& fighter, uint32_t frameCount = 0) {
     const std::vector<KitCall> calls = RecordCalls([&] { fighter.Draw(frameCount); });
 
-    const std::vector<int64_t> tint = fighter.side == SIDE_1P ? std::vector<int64_t>{0, 255, 255}
-                                                              : std::vector<int64_t>{255, 255, 0};
+    const std::vector<int64_t> tint =
+        fighter.side == SIDE_1P ? std::vector<int64_t>{0, 255, 255} : std::vector<int64_t>{255, 255, 0};
     std::vector<DRAWN> pictures;
     EXPECT_GE(calls.size(), 4u);
     if (calls.size() < 4) return pictures;
@@ -63,10 +61,10 @@ DRAWN Placed(uint8_t side, int32_t cell, int32_t slot, PLACEMENT placement) {
     const bool p1 = side == SIDE_1P;
     const int64_t x = cell * 60 + 235;
     switch (placement) {
-    case PLACE_RAISED: return {!p1, x, 165, slot};
-    case PLACE_SHIFTED: return {!p1, p1 ? x : x - 150, 315, slot};
-    case PLACE_OFFSET: return {!p1, x - 75, 240, slot};
-    default: return {!p1, x, 315, slot};
+        case PLACE_RAISED: return {!p1, x, 165, slot};
+        case PLACE_SHIFTED: return {!p1, p1 ? x : x - 150, 315, slot};
+        case PLACE_OFFSET: return {!p1, x - 75, 240, slot};
+        default: return {!p1, x, 315, slot};
     }
 }
 
@@ -135,6 +133,7 @@ struct MOVE_PICTURES {
 
 constexpr PLACEMENT S = PLACE_STANDARD, R = PLACE_RAISED, H = PLACE_SHIFTED, O = PLACE_OFFSET;
 
+// clang-format off
 const std::vector<MOVE_PICTURES> MOVES = {
     {0, STATE_JAKU, 30, {{PictureSlot("common/Kamae"), 0, S}, {PictureSlot("takashi/Jaku0"), 10, S}, {PictureSlot("takashi/Jaku1"), 20, S}}},
     {0, STATE_KYOU, 87, {{PictureSlot("common/Kamae"), 0, S}, {PictureSlot("takashi/Kyou0"), 30, H}, {PictureSlot("takashi/Kyou1"), 58, H}}},
@@ -180,6 +179,7 @@ const std::vector<MOVE_PICTURES> MOVES = {
     {11, STATE_HISSATSU, 93, {{PictureSlot("michael/Kamae"), 0, S}, {PictureSlot("michael/Hissatsu0"), 13, S},
                               {PictureSlot("michael/Hissatsu1"), 23, S}, {PictureSlot("michael/Hissatsu2"), 53, S}}},
 };
+// clang-format on
 
 // Each picture on the first and the last frame it is shown, for both sides.
 TEST_F(Draw, MovesShowEachPictureFromItsFrame) {
@@ -234,8 +234,8 @@ TEST_F(Draw, MarkerShowsOnlyWhileTheHissatsuIsReadyAndTurnsEvery60Frames) {
         bool mirrored1P;  // player 2's faces the other way
     };
     const Case cases[] = {
-        {SPECIAL_READY, 0, true},    {SPECIAL_READY, 59, true},   {SPECIAL_READY, 60, false},
-        {SPECIAL_READY, 119, false}, {SPECIAL_READY, 120, true},  {SPECIAL_READY, 0xFFFFFFFFu, true},
+        {SPECIAL_READY, 0, true},    {SPECIAL_READY, 59, true},  {SPECIAL_READY, 60, false},
+        {SPECIAL_READY, 119, false}, {SPECIAL_READY, 120, true}, {SPECIAL_READY, 0xFFFFFFFFu, true},
         {SPECIAL_LOCKED, 0, false},  {SPECIAL_SPENT, 60, false},
     };
     for (const Case& c : cases) {

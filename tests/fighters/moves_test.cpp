@@ -17,9 +17,9 @@ TEST_F(Roster, NamesAndHitPoints) {
         const char* name;
         int32_t maxHp;
     };
-    const Case cases[] = {{"TAKASHI", 1800}, {"KENTA", 1800}, {"JOHNSON", 1800}, {"GARCIA", 2250},
-                          {"WANG", 1350},    {"LYNDEM", 1800}, {"NGUYEN", 1800}, {"YUKO", 1800},
-                          {"HECKLER", 1800}, {"ICHI", 1050},  {"COX", 1350},    {"MICHAEL", 2250}};
+    const Case cases[] = {{"TAKASHI", 1800}, {"KENTA", 1800},  {"JOHNSON", 1800}, {"GARCIA", 2250},
+                          {"WANG", 1350},    {"LYNDEM", 1800}, {"NGUYEN", 1800},  {"YUKO", 1800},
+                          {"HECKLER", 1800}, {"ICHI", 1050},   {"COX", 1350},     {"MICHAEL", 2250}};
     ASSERT_EQ(std::size(cases), size_t(ROSTER_SIZE));
     for (int16_t row = 0; row < ROSTER_SIZE; ++row) {
         const PLAYER fighter(row);
@@ -38,42 +38,24 @@ struct MOVE_CASE {
 };
 
 const MOVE_CASE MOVES[] = {
-    {0, STATE_JAKU, START_STANDARD, 10, 5, 30},
-    {0, STATE_KYOU, START_STANDARD, 30, 5, 87},
-    {0, STATE_HISSATSU, START_STANDARD, 20, 0, 120},
-    {1, STATE_JAKU, START_STANDARD, 10, 5, 28},
-    {1, STATE_KYOU, START_STANDARD, 32, 5, 98},
-    {1, STATE_HISSATSU, START_IMMUNE, 10, 0, 90},
-    {2, STATE_JAKU, START_STANDARD, 10, 5, 30},
-    {2, STATE_KYOU, START_STANDARD, 20, 5, 65},
-    {2, STATE_HISSATSU, START_STANDARD, 10, 0, 60},
-    {3, STATE_JAKU, START_STANDARD, 15, 5, 38},
-    {3, STATE_KYOU, START_STANDARD, 42, 5, 142},
-    {3, STATE_HISSATSU, START_STANDARD, 15, 0, 115},
-    {4, STATE_JAKU, START_STANDARD, 10, 5, 30},
-    {4, STATE_KYOU, START_STANDARD, 28, 5, 88},
-    {4, STATE_HISSATSU, START_STANDARD, 10, 0, 70},
-    {5, STATE_JAKU, START_STANDARD, 13, 5, 36},
-    {5, STATE_KYOU, START_STANDARD, 33, 5, 100},
-    {5, STATE_HISSATSU, START_STANDARD, 23, 0, 113},
-    {6, STATE_JAKU, START_STANDARD, 10, 5, 30},
-    {6, STATE_KYOU, START_STEPPING, 14, 3, 38},
-    {6, STATE_HISSATSU, START_IMMUNE, 10, 0, 110},
-    {7, STATE_JAKU, START_STANDARD, 10, 5, 30},
-    {7, STATE_KYOU, START_STANDARD, 8, 5, 52},
-    {7, STATE_HISSATSU, START_STANDARD, 23, 0, 89},
-    {8, STATE_JAKU, START_STANDARD, 10, 5, 30},
-    {8, STATE_KYOU, START_STEPPING, 23, 3, 83},
-    {8, STATE_HISSATSU, START_IMMUNE, 20, 0, 100},
-    {9, STATE_JAKU, START_IMMUNE, 10, 5, 90},
-    {9, STATE_KYOU, START_STANDARD, 17, 5, 89},
-    {9, STATE_HISSATSU, START_STANDARD, 17, 0, 137},
-    {10, STATE_JAKU, START_STANDARD, 13, 5, 36},
-    {10, STATE_KYOU, START_STANDARD, 54, 5, 150},
-    {10, STATE_HISSATSU, START_STANDARD, 13, 0, 73},
-    {11, STATE_JAKU, START_STANDARD, 11, 5, 33},
-    {11, STATE_KYOU, START_STANDARD, 15, 5, 32},
-    {11, STATE_HISSATSU, START_IMMUNE, 13, 0, 93},
+    {0, STATE_JAKU, START_STANDARD, 10, 5, 30},      {0, STATE_KYOU, START_STANDARD, 30, 5, 87},
+    {0, STATE_HISSATSU, START_STANDARD, 20, 0, 120}, {1, STATE_JAKU, START_STANDARD, 10, 5, 28},
+    {1, STATE_KYOU, START_STANDARD, 32, 5, 98},      {1, STATE_HISSATSU, START_IMMUNE, 10, 0, 90},
+    {2, STATE_JAKU, START_STANDARD, 10, 5, 30},      {2, STATE_KYOU, START_STANDARD, 20, 5, 65},
+    {2, STATE_HISSATSU, START_STANDARD, 10, 0, 60},  {3, STATE_JAKU, START_STANDARD, 15, 5, 38},
+    {3, STATE_KYOU, START_STANDARD, 42, 5, 142},     {3, STATE_HISSATSU, START_STANDARD, 15, 0, 115},
+    {4, STATE_JAKU, START_STANDARD, 10, 5, 30},      {4, STATE_KYOU, START_STANDARD, 28, 5, 88},
+    {4, STATE_HISSATSU, START_STANDARD, 10, 0, 70},  {5, STATE_JAKU, START_STANDARD, 13, 5, 36},
+    {5, STATE_KYOU, START_STANDARD, 33, 5, 100},     {5, STATE_HISSATSU, START_STANDARD, 23, 0, 113},
+    {6, STATE_JAKU, START_STANDARD, 10, 5, 30},      {6, STATE_KYOU, START_STEPPING, 14, 3, 38},
+    {6, STATE_HISSATSU, START_IMMUNE, 10, 0, 110},   {7, STATE_JAKU, START_STANDARD, 10, 5, 30},
+    {7, STATE_KYOU, START_STANDARD, 8, 5, 52},       {7, STATE_HISSATSU, START_STANDARD, 23, 0, 89},
+    {8, STATE_JAKU, START_STANDARD, 10, 5, 30},      {8, STATE_KYOU, START_STEPPING, 23, 3, 83},
+    {8, STATE_HISSATSU, START_IMMUNE, 20, 0, 100},   {9, STATE_JAKU, START_IMMUNE, 10, 5, 90},
+    {9, STATE_KYOU, START_STANDARD, 17, 5, 89},      {9, STATE_HISSATSU, START_STANDARD, 17, 0, 137},
+    {10, STATE_JAKU, START_STANDARD, 13, 5, 36},     {10, STATE_KYOU, START_STANDARD, 54, 5, 150},
+    {10, STATE_HISSATSU, START_STANDARD, 13, 0, 73}, {11, STATE_JAKU, START_STANDARD, 11, 5, 33},
+    {11, STATE_KYOU, START_STANDARD, 15, 5, 32},     {11, STATE_HISSATSU, START_IMMUNE, 13, 0, 93},
 };
 
 std::string MoveName(const ::testing::TestParamInfo<MOVE_CASE>& info) {
@@ -94,12 +76,12 @@ protected:
         Frame(fighter);
         const bool p1 = side == SIDE_1P;
         switch (move.state) {
-        case STATE_JAKU: Frame(fighter, {p1 ? KEY_W : KEY_UP}); break;
-        case STATE_KYOU: Frame(fighter, {p1 ? KEY_S : KEY_DOWN}); break;
-        default:
-            fighter.command = COMMAND_HISSATSU;
-            fighter.DoCommand();
-            break;
+            case STATE_JAKU: Frame(fighter, {p1 ? KEY_W : KEY_UP}); break;
+            case STATE_KYOU: Frame(fighter, {p1 ? KEY_S : KEY_DOWN}); break;
+            default:
+                fighter.command = COMMAND_HISSATSU;
+                fighter.DoCommand();
+                break;
         }
         EXPECT_EQ(fighter.state, move.state);
         EXPECT_EQ(fighter.stateTime, 0);

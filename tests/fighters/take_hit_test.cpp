@@ -19,42 +19,42 @@ constexpr int32_t COX_KYOU = 31;         // 900, reach 6, down 100
 // reaction state and hit sound slot.
 TEST(AttackTable, EveryRowInRosterOrder) {
     const ATTACK_DATA rows[] = {
-        {450, 1, 21, 6, 16},  // TAKASHI jaku
-        {900, 2, 60, 6, 19},  // TAKASHI kyou
-        {900, 2, 103, 7, 23},  // TAKASHI hissatsu
-        {450, 1, 19, 6, 16},  // KENTA jaku
-        {900, 2, 69, 6, 19},  // KENTA kyou
-        {900, 1, 83, 8, 22},  // KENTA hissatsu
-        {450, 1, 21, 6, 16},  // JOHNSON jaku
-        {450, 2, 48, 6, 16},  // JOHNSON kyou
-        {900, 1, 53, 8, 22},  // JOHNSON hissatsu
-        {900, 1, 26, 6, 18},  // GARCIA jaku
+        {450, 1, 21, 6, 16},    // TAKASHI jaku
+        {900, 2, 60, 6, 19},    // TAKASHI kyou
+        {900, 2, 103, 7, 23},   // TAKASHI hissatsu
+        {450, 1, 19, 6, 16},    // KENTA jaku
+        {900, 2, 69, 6, 19},    // KENTA kyou
+        {900, 1, 83, 8, 22},    // KENTA hissatsu
+        {450, 1, 21, 6, 16},    // JOHNSON jaku
+        {450, 2, 48, 6, 16},    // JOHNSON kyou
+        {900, 1, 53, 8, 22},    // JOHNSON hissatsu
+        {900, 1, 26, 6, 18},    // GARCIA jaku
         {1800, 2, 103, 6, 19},  // GARCIA kyou
         {1350, 1, 106, 9, 22},  // GARCIA hissatsu
-        {600, 1, 21, 6, 16},  // WANG jaku
-        {1200, 2, 63, 6, 19},  // WANG kyou
-        {1200, 1, 63, 9, 22},  // WANG hissatsu
-        {450, 1, 27, 6, 17},  // LYNDEM jaku
-        {900, 3, 71, 6, 19},  // LYNDEM kyou
-        {900, 2, 94, 7, 23},  // LYNDEM hissatsu
-        {450, 1, 21, 6, 17},  // NGUYEN jaku
-        {450, 1, 25, 6, 16},  // NGUYEN kyou
-        {900, 1, 103, 8, 22},  // NGUYEN hissatsu
-        {450, 1, 21, 6, 20},  // YUKO jaku
-        {450, 1, 45, 6, 17},  // YUKO kyou
-        {900, 2, 69, 7, 23},  // YUKO hissatsu
-        {450, 1, 23, 6, 17},  // HECKLER jaku
-        {900, 1, 63, 6, 18},  // HECKLER kyou
-        {900, 1, 83, 8, 22},  // HECKLER hissatsu
-        {900, 1, 81, 8, 22},  // ICHI jaku
-        {450, 2, 73, 6, 17},  // ICHI kyou
-        {900, 2, 121, 7, 23},  // ICHI hissatsu
-        {450, 1, 27, 6, 17},  // COX jaku
-        {900, 6, 100, 6, 21},  // COX kyou
-        {900, 1, 64, 9, 22},  // COX hissatsu
-        {450, 1, 24, 6, 16},  // MICHAEL jaku
-        {450, 1, 19, 6, 17},  // MICHAEL kyou
-        {900, 1, 83, 8, 22},  // MICHAEL hissatsu
+        {600, 1, 21, 6, 16},    // WANG jaku
+        {1200, 2, 63, 6, 19},   // WANG kyou
+        {1200, 1, 63, 9, 22},   // WANG hissatsu
+        {450, 1, 27, 6, 17},    // LYNDEM jaku
+        {900, 3, 71, 6, 19},    // LYNDEM kyou
+        {900, 2, 94, 7, 23},    // LYNDEM hissatsu
+        {450, 1, 21, 6, 17},    // NGUYEN jaku
+        {450, 1, 25, 6, 16},    // NGUYEN kyou
+        {900, 1, 103, 8, 22},   // NGUYEN hissatsu
+        {450, 1, 21, 6, 20},    // YUKO jaku
+        {450, 1, 45, 6, 17},    // YUKO kyou
+        {900, 2, 69, 7, 23},    // YUKO hissatsu
+        {450, 1, 23, 6, 17},    // HECKLER jaku
+        {900, 1, 63, 6, 18},    // HECKLER kyou
+        {900, 1, 83, 8, 22},    // HECKLER hissatsu
+        {900, 1, 81, 8, 22},    // ICHI jaku
+        {450, 2, 73, 6, 17},    // ICHI kyou
+        {900, 2, 121, 7, 23},   // ICHI hissatsu
+        {450, 1, 27, 6, 17},    // COX jaku
+        {900, 6, 100, 6, 21},   // COX kyou
+        {900, 1, 64, 9, 22},    // COX hissatsu
+        {450, 1, 24, 6, 16},    // MICHAEL jaku
+        {450, 1, 19, 6, 17},    // MICHAEL kyou
+        {900, 1, 83, 8, 22},    // MICHAEL hissatsu
     };
     ASSERT_EQ(std::size(rows), size_t(ROSTER_SIZE * MOVE_COUNT));
     for (int32_t row = 0; row < ROSTER_SIZE * MOVE_COUNT; ++row) {
@@ -74,7 +74,7 @@ TEST_F(TakeHit, LandsOnlyInsideTheRange) {
         bool lands;
     };
     const Case cases[] = {
-        {1, 1, 1, true},  {2, 1, 1, false}, {0, 1, 1, false}, {6, 1, 6, true},
+        {1, 1, 1, true},  {2, 1, 1, false},   {0, 1, 1, false}, {6, 1, 6, true},
         {7, 1, 6, false}, {-3, -4, -2, true}, {2, 3, 2, false}, {3, 3, 3, true},
     };
     for (const Case& c : cases) {

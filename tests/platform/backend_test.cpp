@@ -112,13 +112,33 @@ TEST_F(Backend, RecordsDrawingCallsExactlyAsMadeWhileOn) {
 
 TEST(KeyboardTable, MapsPhysicalKeysToDirectInputCodes) {
     // SDL scancodes are USB HID usage ids.
-    struct Case { int usb, directInput; const char* key; };
-    const Case cases[] = {{4, 30, "A"}, {26, 17, "W"}, {22, 31, "S"}, {7, 32, "D"}, {21, 19, "R"},
-                          {41, 1, "Escape"}, {82, 200, "Up"}, {80, 203, "Left"}, {79, 205, "Right"},
-                          {81, 208, "Down"}, {30, 2, "1"}, {39, 11, "0"}, {44, 57, "Space"},
-                          {40, 28, "Return"}, {58, 59, "F1"}, {69, 88, "F12"}, {225, 42, "Left shift"},
-                          {229, 54, "Right shift"}, {224, 29, "Left ctrl"}, {228, 157, "Right ctrl"},
-                          {89, 79, "Keypad 1"}, {88, 156, "Keypad enter"}, {76, 211, "Delete"},
+    struct Case {
+        int usb, directInput;
+        const char* key;
+    };
+    const Case cases[] = {{4, 30, "A"},
+                          {26, 17, "W"},
+                          {22, 31, "S"},
+                          {7, 32, "D"},
+                          {21, 19, "R"},
+                          {41, 1, "Escape"},
+                          {82, 200, "Up"},
+                          {80, 203, "Left"},
+                          {79, 205, "Right"},
+                          {81, 208, "Down"},
+                          {30, 2, "1"},
+                          {39, 11, "0"},
+                          {44, 57, "Space"},
+                          {40, 28, "Return"},
+                          {58, 59, "F1"},
+                          {69, 88, "F12"},
+                          {225, 42, "Left shift"},
+                          {229, 54, "Right shift"},
+                          {224, 29, "Left ctrl"},
+                          {228, 157, "Right ctrl"},
+                          {89, 79, "Keypad 1"},
+                          {88, 156, "Keypad enter"},
+                          {76, 211, "Delete"},
                           {0, 0, "none"}};
     for (const Case& key : cases) EXPECT_EQ(DirectInputKeyCode(key.usb), key.directInput) << key.key;
 
@@ -139,13 +159,17 @@ public:
             const char* old = std::getenv(name);
             saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
         }
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
     }
     ~Environment() {
         for (auto& [name, value] : saved_) {
-            if (value) setenv(name.c_str(), value->c_str(), 1);
-            else unsetenv(name.c_str());
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
         }
     }
 

@@ -24,9 +24,11 @@ protected:
 };
 
 TEST_F(Drawing, FilledBoxCoversLeftAndTopEdgesOnlyAndClips) {
-    struct Case { int x1, y1, x2, y2; };
-    const Case cases[] = {{10, 20, 13, 22}, {-5, -7, 2, 3}, {795, 590, 900, 700}, {-10, 100, 810, 101},
-                          {5, 5, 5, 10}, {5, 5, 4, 10}, {5, 9, 10, 9}, {800, 0, 900, 10}, {0, -10, 10, 0}};
+    struct Case {
+        int x1, y1, x2, y2;
+    };
+    const Case cases[] = {{10, 20, 13, 22}, {-5, -7, 2, 3}, {795, 590, 900, 700}, {-10, 100, 810, 101}, {5, 5, 5, 10},
+                          {5, 5, 4, 10},    {5, 9, 10, 9},  {800, 0, 900, 10},    {0, -10, 10, 0}};
     for (const Case& box : cases) {
         KitFillBox(0, 0, 800, 600, GROUND, 1);
         std::vector<uint32_t> expected = Screen();
@@ -38,7 +40,9 @@ TEST_F(Drawing, FilledBoxCoversLeftAndTopEdgesOnlyAndClips) {
 }
 
 TEST_F(Drawing, OutlineIsTheBorderOfTheSameBox) {
-    struct Case { int x1, y1, x2, y2; };
+    struct Case {
+        int x1, y1, x2, y2;
+    };
     const Case cases[] = {{12, 392, 68, 448}, {-2, -2, 3, 3}, {5, 5, 6, 9}, {790, 595, 810, 605}, {5, 5, 5, 9}};
     for (const Case& box : cases) {
         KitFillBox(0, 0, 800, 600, GROUND, 1);
@@ -61,13 +65,14 @@ TEST_F(Drawing, OutlineIsTheBorderOfTheSameBox) {
 
 // A 3x2 opaque picture with six different colours, so position and
 // orientation both show.
-const std::vector<uint32_t> SIX = {0xFF110000, 0xFF002200, 0xFF000033,
-                                   0xFF440000, 0xFF005500, 0xFF000066};
+const std::vector<uint32_t> SIX = {0xFF110000, 0xFF002200, 0xFF000033, 0xFF440000, 0xFF005500, 0xFF000066};
 
 TEST_F(Drawing, PictureIsPlacedWholeAndClippedAtEveryEdge) {
     int six = LoadPicture(3, 2, SIX);
     ASSERT_GE(six, 0);
-    struct Case { int x, y; };
+    struct Case {
+        int x, y;
+    };
     const Case cases[] = {{10, 20}, {-1, 5}, {-2, -1}, {798, 599}, {797, 598}, {-3, 0}, {800, 0}, {0, 600}, {0, -2}};
     for (bool mirrored : {false, true}) {
         for (const Case& at : cases) {

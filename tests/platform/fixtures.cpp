@@ -104,8 +104,8 @@ void HeadlessKit::ExpectScreen(const std::vector<uint32_t>& expected) const {
     for (int y = 0; y < 600; ++y)
         for (int x = 0; x < 800; ++x)
             if (Pixel(x, y) != expected[size_t(y) * 800 + x]) {
-                ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << Pixel(x, y)
-                              << ", expected " << expected[size_t(y) * 800 + x];
+                ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << Pixel(x, y) << ", expected "
+                              << expected[size_t(y) * 800 + x];
                 return;
             }
 }

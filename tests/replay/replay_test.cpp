@@ -44,8 +44,8 @@ RunResult Replay(std::vector<std::string> args) {
 TEST(ReplayScript, ReadsSeedKeysAndEnd) {
     ReplayScript script;
     ScriptError error;
-    ASSERT_TRUE(ParseReplayScript("# a match\n\nseed 42\n0 w up   # both decide\n5 -\n7 Left s\nend 9\n",
-                                  script, error));
+    ASSERT_TRUE(
+        ParseReplayScript("# a match\n\nseed 42\n0 w up   # both decide\n5 -\n7 Left s\nend 9\n", script, error));
     EXPECT_EQ(script.seed, 42u);
     ASSERT_EQ(script.changes.size(), 3u);
     EXPECT_EQ(script.changes[0].keys, (std::vector<int>{17, 200}));
@@ -110,10 +110,10 @@ void Tap(std::string& script, int frame, const char* key) {
 // left to run out of time, then player 1 walking in and attacking until the match is won.
 std::string WholeMatchScript() {
     std::string script = "seed 2024\n";
-    Tap(script, 10, "W");    // leave the title
-    Tap(script, 20, "W");    // 1P decides on ???
-    Tap(script, 30, "UP");   // 2P decides on ???
-    Tap(script, 40, "W");    // random stage
+    Tap(script, 10, "W");   // leave the title
+    Tap(script, 20, "W");   // 1P decides on ???
+    Tap(script, 30, "UP");  // 2P decides on ???
+    Tap(script, 40, "W");   // random stage
     // Round 1: intro 180 frames, fight 1500, time-up 240: stay still.
     for (int frame = 2100; frame < 9000; frame += 20) {
         Tap(script, frame, "D");

@@ -9,8 +9,8 @@
 #include <functional>
 #include <set>
 
-#include "game_run.h"
 #include "assets/sound_bank.h"
+#include "game_run.h"
 #include "scenes/battle.h"
 
 namespace fs = std::filesystem;
@@ -109,6 +109,7 @@ struct DamageCase {
 
 // name, damage, then the empty slots of IMAGE_BANK, BG_IMAGES, SOUND_BANK; bgmCount and the empty
 // entries of BGM_LIST; whether the font file fails; whether the case needs file permissions to hold.
+// clang-format off
 const DamageCase CASES[] = {
     {"zero-byte PNG", [](const DataCopy& d) { Empty(d / "image/chara/common/Tachi0.png"); },
      {0}, {}, {}, REAL_TRACKS, {}, false, false},
@@ -155,6 +156,7 @@ const DamageCase CASES[] = {
     {"unreadable picture, sound, track and font", [](const DataCopy& d) { MakeUnreadable(d / "image/chara/common/Fire.png"); MakeUnreadable(d / "sound/se/attack/hadou.wav"); MakeUnreadable(d / "sound/bgm/10-battle-blaze.mp3"); MakeUnreadable(d / FONT_FILE); },
      {10}, {}, {23}, REAL_TRACKS, {1}, true, true},
 };
+// clang-format on
 
 void ExpectSlots(const std::vector<int32_t>& held, int loaded, const std::set<int>& bad, const char* table) {
     for (int slot = 0; slot < int(held.size()); ++slot) {

@@ -61,33 +61,39 @@ GameRun RunScriptedGame(const fs::path& data, EndIn end, int battleFrames) {
         ++pass;
         const bool fresh = pass % 2 == 1;  // menu keys go down every other pass
         switch (game.scene) {
-        case SCENE_TITLE:
-            if (end == EndIn::Title && pass > TITLE_PASSES) keys[KEY_ESCAPE] = 1;
-            else if (fresh && pass > TITLE_PASSES) keys[KEY_W] = 1;
-            break;
-        case SCENE_SELECT:
-            if (end == EndIn::Select && game.select.phase == SELECT_PHASE_STAGE) keys[KEY_ESCAPE] = 1;
-            else if (fresh) keys[KEY_W] = keys[KEY_UP] = 1;
-            break;
-        case SCENE_BATTLE:
-            if (++battlePass > battleFrames) keys[KEY_ESCAPE] = 1;
-            else if (battlePass % 4 == 0) keys[FIGHT_KEYS[(battlePass / 4) % 8]] = 1;
-            break;
+            case SCENE_TITLE:
+                if (end == EndIn::Title && pass > TITLE_PASSES)
+                    keys[KEY_ESCAPE] = 1;
+                else if (fresh && pass > TITLE_PASSES)
+                    keys[KEY_W] = 1;
+                break;
+            case SCENE_SELECT:
+                if (end == EndIn::Select && game.select.phase == SELECT_PHASE_STAGE)
+                    keys[KEY_ESCAPE] = 1;
+                else if (fresh)
+                    keys[KEY_W] = keys[KEY_UP] = 1;
+                break;
+            case SCENE_BATTLE:
+                if (++battlePass > battleFrames)
+                    keys[KEY_ESCAPE] = 1;
+                else if (battlePass % 4 == 0)
+                    keys[FIGHT_KEYS[(battlePass / 4) % 8]] = 1;
+                break;
         }
     };
     watch.afterPass = [&](const GAME_STATE& game) {
         if (first) run.held = ReadHandles();
         first = false;
         switch (game.scene) {
-        case SCENE_TITLE:
-            ++run.titleFrames;
-            run.textPixels = std::max(run.textPixels, NonWhiteFieldPixels());
-            break;
-        case SCENE_SELECT: ++run.selectFrames; break;
-        case SCENE_BATTLE:
-            ++run.battleFrames;
-            run.furthestPhase = std::max(run.furthestPhase, game.battle.phase);
-            break;
+            case SCENE_TITLE:
+                ++run.titleFrames;
+                run.textPixels = std::max(run.textPixels, NonWhiteFieldPixels());
+                break;
+            case SCENE_SELECT: ++run.selectFrames; break;
+            case SCENE_BATTLE:
+                ++run.battleFrames;
+                run.furthestPhase = std::max(run.furthestPhase, game.battle.phase);
+                break;
         }
     };
     KitUseHeadless();

@@ -29,19 +29,19 @@ struct AssetHandles {
     std::vector<int32_t> sounds;       // SOUND_BANK
     std::vector<int32_t> tracks;       // BGM_LIST
     int32_t bgmCount = 0;
-    std::array<int32_t, 4> fonts{};    // font16, font20, font40, font80
+    std::array<int32_t, 4> fonts{};  // font16, font20, font40, font80
 };
 
 struct GameRun {
     int status = 0;
-    std::string errors;               // everything the run wrote on stderr
-    AssetHandles held;                // on the first frame
-    AssetHandles afterwards;          // after RunGame returned
+    std::string errors;       // everything the run wrote on stderr
+    AssetHandles held;        // on the first frame
+    AssetHandles afterwards;  // after RunGame returned
     int titleFrames = 0;
     int selectFrames = 0;
     int battleFrames = 0;
-    int32_t furthestPhase = -1;       // of the battle
-    int textPixels = 0;               // most non-white pixels seen in the title's white field
+    int32_t furthestPhase = -1;  // of the battle
+    int textPixels = 0;          // most non-white pixels seen in the title's white field
 };
 
 // The scene in which the scripted players press Escape.

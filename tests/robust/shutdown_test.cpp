@@ -39,8 +39,8 @@ TEST_P(EscapeIn, EndsWithStatusZeroAndEveryTableGivenBack) {
     EXPECT_EQ(run.battleFrames > 0, c.reachesBattle);
     for (const auto* table : {&run.held.images, &run.held.sounds, &run.held.tracks})
         EXPECT_NE(std::count(table->begin(), table->end(), -1), int(table->size())) << "the data did not load";
-    for (const auto* table : {&run.afterwards.images, &run.afterwards.backgrounds, &run.afterwards.sounds,
-                              &run.afterwards.tracks})
+    for (const auto* table :
+         {&run.afterwards.images, &run.afterwards.backgrounds, &run.afterwards.sounds, &run.afterwards.tracks})
         EXPECT_EQ(std::count(table->begin(), table->end(), -1), int(table->size()));
     EXPECT_EQ(run.afterwards.bgmCount, 0);
 }
@@ -71,7 +71,8 @@ TEST(ShutDown, BanksReleaseTheirHandlesAndKitEndTheFonts) {
     for (int32_t handle : loaded) EXPECT_EQ(KitDeleteHandle(handle, 0), -1) << "handle " << handle << " still live";
     for (const int32_t* table : {IMAGE_BANK.data(), BG_IMAGES.data(), SOUND_BANK.data(), BGM_LIST.data()})
         EXPECT_EQ(table[0], -1) << "a released table reads -1";
-    for (int32_t font : fonts) EXPECT_EQ(KitDrawText(0, 0, 0xFFFFFF, font, "A"), 0) << "fonts outlive the assets' release";
+    for (int32_t font : fonts)
+        EXPECT_EQ(KitDrawText(0, 0, 0xFFFFFF, font, "A"), 0) << "fonts outlive the assets' release";
 
     KitEnd();
     KitUseHeadless();
@@ -104,8 +105,10 @@ SdlRun RunSdl(const char* ending, const char* environment) {
 }
 
 bool SdlRunPossible(std::string& why) {
-    if (!fs::exists(DRUMASH_BINARY_DIR "/drumash")) why = "drumash is not built";
-    else if (std::system("command -v Xvfb xdotool xwd convert >/dev/null 2>&1") != 0) why = "Xvfb, xdotool, xwd or convert missing";
+    if (!fs::exists(DRUMASH_BINARY_DIR "/drumash"))
+        why = "drumash is not built";
+    else if (std::system("command -v Xvfb xdotool xwd convert >/dev/null 2>&1") != 0)
+        why = "Xvfb, xdotool, xwd or convert missing";
     return why.empty();
 }
 
@@ -128,10 +131,10 @@ TEST_P(SdlProgram, ReachesTheBattleAndEndsWithStatusZero) {
 
 // Closing the window as a window manager's close button does, mid-battle;
 // Escape with an audio driver that does not exist (the game runs silent).
-INSTANTIATE_TEST_SUITE_P(
-    Endings, SdlProgram,
-    ::testing::Values(SdlCase{"WindowClosedMidBattle", "close", ""},
-                      SdlCase{"EscapeWithoutAudioDevice", "escape", "SDL_AUDIODRIVER=no-such-driver"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Endings, SdlProgram,
+                         ::testing::Values(SdlCase{"WindowClosedMidBattle", "close", ""},
+                                           SdlCase{"EscapeWithoutAudioDevice", "escape",
+                                                   "SDL_AUDIODRIVER=no-such-driver"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -35,8 +35,8 @@ struct Fault {
 
 const Fault FAULTS[] = {
     {"hp below 0", [](BATTLE_RECORD& b, FrameStart&) { b.player1.hp = -1; }, "hp outside"},
-    {"hp above its maximum", [](BATTLE_RECORD& b, FrameStart&) { b.player2.hp = b.player2.hpShown = b.player2.MaxHp() + 1; },
-     "hp outside"},
+    {"hp above its maximum",
+     [](BATTLE_RECORD& b, FrameStart&) { b.player2.hp = b.player2.hpShown = b.player2.MaxHp() + 1; }, "hp outside"},
     {"bar below hp", [](BATTLE_RECORD& b, FrameStart&) { b.player1.hpShown = b.player1.hp - 1; }, "hpShown"},
     {"state 11", [](BATTLE_RECORD& b, FrameStart&) { b.player2.state = 11; }, "state outside"},
     {"special 2", [](BATTLE_RECORD& b, FrameStart&) { b.player1.special = 2; }, "special"},

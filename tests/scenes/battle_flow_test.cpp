@@ -109,10 +109,8 @@ TEST_F(BattleTest, IntroKeysFromFrame170AreCarriedOutOnTheFirstFightFrame) {
         int32_t state1P, state2P;
     };
     const Case cases[] = {
-        {160, STATE_IDLE, STATE_IDLE},
-        {169, STATE_IDLE, STATE_IDLE},
-        {170, STATE_JAKU, STATE_FORWARD_STEP},
-        {175, STATE_JAKU, STATE_FORWARD_STEP},
+        {160, STATE_IDLE, STATE_IDLE},         {169, STATE_IDLE, STATE_IDLE},
+        {170, STATE_JAKU, STATE_FORWARD_STEP}, {175, STATE_JAKU, STATE_FORWARD_STEP},
         {180, STATE_JAKU, STATE_FORWARD_STEP},
     };
     for (const Case& c : cases) {
@@ -172,12 +170,12 @@ TEST_F(BattleTest, AttacksReachTheCellsInFrontOfTheAttacker) {
         bool hits;
     };
     const Case cases[] = {
-        {true, ROW_TAKASHI_KYOU, 0, 1, true},   {true, ROW_TAKASHI_KYOU, 0, 2, true},
-        {true, ROW_TAKASHI_KYOU, 0, 3, false},  {true, ROW_TAKASHI_JAKU, 0, 1, true},
-        {true, ROW_TAKASHI_JAKU, 0, 2, false},  {true, ROW_COX_KYOU, -1, 5, true},
-        {true, ROW_COX_KYOU, -2, 5, false},     {false, ROW_TAKASHI_KYOU, 3, 2, true},
-        {false, ROW_TAKASHI_KYOU, 3, 1, true},  {false, ROW_TAKASHI_KYOU, 3, 0, false},
-        {false, ROW_TAKASHI_JAKU, 3, 2, true},  {false, ROW_TAKASHI_JAKU, 3, 1, false},
+        {true, ROW_TAKASHI_KYOU, 0, 1, true},  {true, ROW_TAKASHI_KYOU, 0, 2, true},
+        {true, ROW_TAKASHI_KYOU, 0, 3, false}, {true, ROW_TAKASHI_JAKU, 0, 1, true},
+        {true, ROW_TAKASHI_JAKU, 0, 2, false}, {true, ROW_COX_KYOU, -1, 5, true},
+        {true, ROW_COX_KYOU, -2, 5, false},    {false, ROW_TAKASHI_KYOU, 3, 2, true},
+        {false, ROW_TAKASHI_KYOU, 3, 1, true}, {false, ROW_TAKASHI_KYOU, 3, 0, false},
+        {false, ROW_TAKASHI_JAKU, 3, 2, true}, {false, ROW_TAKASHI_JAKU, 3, 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << (c.byPlayer1 ? "1P" : "2P") << " row " << c.row << " from "
@@ -259,7 +257,7 @@ TEST_F(BattleTest, TimeUpGoesToTheLargerShareAndToBothOnEqualShares) {
         int32_t wins1, wins2;
     };
     const Case cases[] = {
-        {900, 675, 1, 1}, {901, 675, 1, 0}, {900, 676, 0, 1},
+        {900, 675, 1, 1},   {901, 675, 1, 0},   {900, 676, 0, 1},
         {1800, 1350, 1, 1}, {1799, 1349, 1, 0},  // 99.94 % against 99.93 %
     };
     for (const Case& c : cases) {

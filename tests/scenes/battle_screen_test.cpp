@@ -1,6 +1,6 @@
 // What the battle screen draws and which voices it plays, frame by frame.
-#include "tests/scenes/scene_fixture.h"
 #include "scenes/battle_screen.h"
+#include "tests/scenes/scene_fixture.h"
 
 namespace {
 
@@ -58,8 +58,10 @@ TEST_F(BattleScreenTest, StagePictureComesFirstThenTheFighters) {
     EXPECT_EQ(calls[0], (KitCall{"DrawImage", {0, 75, FAKE_BG + 1, 1}, ""}));
     // Player 1 is drawn plain, player 2 mirrored, both before the bars.
     const auto firstBox = std::find_if(calls.begin(), calls.end(), [](const KitCall& c) { return c.op == "FillBox"; });
-    const auto plain = std::find_if(calls.begin(), calls.end(), [](const KitCall& c) { return c.op == "DrawImage" && c.args[1] != 75; });
-    const auto mirrored = std::find_if(calls.begin(), calls.end(), [](const KitCall& c) { return c.op == "DrawImageMirrored"; });
+    const auto plain = std::find_if(calls.begin(), calls.end(),
+                                    [](const KitCall& c) { return c.op == "DrawImage" && c.args[1] != 75; });
+    const auto mirrored =
+        std::find_if(calls.begin(), calls.end(), [](const KitCall& c) { return c.op == "DrawImageMirrored"; });
     EXPECT_LT(plain, mirrored);
     EXPECT_LT(mirrored, firstBox);
 }
@@ -73,15 +75,27 @@ TEST_F(BattleScreenTest, BarsByHitPoints) {
     const KitCall frame1{"FillBox", {48, 98, 342, 137, 0, 1}, ""};
     const KitCall frame2{"FillBox", {458, 98, 752, 137, 0, 1}, ""};
     const Case cases[] = {
-        {"full", 1800, 1800, 1350, 1350,
+        {"full",
+         1800,
+         1800,
+         1350,
+         1350,
          {frame1, Box(50, 340, 0x804040), Box(50, 340, 0xFF8080), frame2, Box(460, 750, 0x404080),
           Box(460, 750, 0x8080FF)}},
-        {"empty", 0, 0, 0, 0,
+        {"empty",
+         0,
+         0,
+         0,
+         0,
          {frame1, Box(340, 340, 0x804040), Box(340, 340, 0xFF8080), frame2, Box(460, 460, 0x404080),
           Box(460, 460, 0x8080FF)}},
         // 900/1800 is 145 pixels, 1350/1800 217.5 cut to 217; 1349/1350 289.79 cut to 289;
         // 1/1350 0.21 cut to 0.
-        {"after hits", 900, 1350, 1, 1349,
+        {"after hits",
+         900,
+         1350,
+         1,
+         1349,
          {frame1, Box(123, 340, 0x804040), Box(195, 340, 0xFF8080), frame2, Box(460, 749, 0x404080),
           Box(460, 460, 0x8080FF)}},
     };
@@ -121,9 +135,8 @@ TEST_F(BattleScreenTest, TimerShowsSecondsRoundedUpAndTurnsRedFromTen) {
         const char* text;
     };
     const Case cases[] = {
-        {1500, 357, WHITE, "25"}, {601, 357, WHITE, "11"}, {600, 357, RED, "10"},
-        {541, 357, RED, "10"},    {540, 380, RED, "9"},    {1, 380, RED, "1"},
-        {0, 380, RED, "0"},
+        {1500, 357, WHITE, "25"}, {601, 357, WHITE, "11"}, {600, 357, RED, "10"}, {541, 357, RED, "10"},
+        {540, 380, RED, "9"},     {1, 380, RED, "1"},      {0, 380, RED, "0"},
     };
     SetPhase(PHASE_FIGHT, 5);
     for (const Case& c : cases) {
@@ -164,7 +177,13 @@ TEST_F(BattleScreenTest, PhaseTextsInTheirWindows) {
         {"perfect", PHASE_KO, 0, 1, 1, 1800, 0, {String(95, 250, YELLOW, "PERFECT")}},
         {"perfect for player 2", PHASE_KO, 50, 1, 1, 0, 1350, {String(95, 250, YELLOW, "PERFECT")}},
         {"knock-out", PHASE_KO, 0, 1, 1, 1799, 0, {String(270, 250, WHITE, "K.O.")}},
-        {"double knock-out", PHASE_DOUBLE_KO, 0, 1, 1, 0, 0,
+        {"double knock-out",
+         PHASE_DOUBLE_KO,
+         0,
+         1,
+         1,
+         0,
+         0,
          {String(140, 200, GREEN, "DOUBLE"), String(270, 300, GREEN, "K.O.")}},
         {"time up", PHASE_TIME_UP, 7, 1, 1, 900, 675, {String(120, 250, 0x80FFFF, "TIME UP")}},
         {"draw", PHASE_MATCH_END, 0, 5, 5, 0, 0, {String(225, 250, GREEN, "DRAW")}},
@@ -194,7 +213,7 @@ TEST_F(BattleScreenTest, TimeUpShowsBothSharesWithTheWinnerInRed) {
     const Case cases[] = {
         {900, 675, " 50 %", RED, "50 %", RED},
         {1799, 1349, " 99 %", RED, "99 %", WHITE},  // 99.94 % against 99.93 %
-        {450, 1, " 25 %", RED, "0 %", WHITE},  // 1/1350 is 0.07 %, cut to 0
+        {450, 1, " 25 %", RED, "0 %", WHITE},       // 1/1350 is 0.07 %, cut to 0
         {0, 0, "  0 %", RED, "0 %", RED},
     };
     SetPhase(PHASE_TIME_UP, 3);
@@ -206,7 +225,7 @@ TEST_F(BattleScreenTest, TimeUpShowsBothSharesWithTheWinnerInRed) {
         for (const KitCall& t : CallsNamed(Drawn(), "DrawText"))
             if (t.args[1] == 175) shares.push_back(t);
         EXPECT_EQ(shares, (std::vector<KitCall>{Text(240, 175, c.colour1, FAKE_FONT20, c.text1),
-                                                 Text(460, 175, c.colour2, FAKE_FONT20, c.text2)}));
+                                                Text(460, 175, c.colour2, FAKE_FONT20, c.text2)}));
     }
 }
 

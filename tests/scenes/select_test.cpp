@@ -50,8 +50,13 @@ TEST_F(SelectTest, CursorsMoveAndWrapAtBothEnds) {
         {"stage left from 0", SELECT_PHASE_STAGE, &SELECT_MENU_RECORD::stageCursor, 0, {KEY_A}, 4, 1},
         {"stage right from 4", SELECT_PHASE_STAGE, &SELECT_MENU_RECORD::stageCursor, 4, {KEY_D}, 0, 1},
         {"stage both ways at once", SELECT_PHASE_STAGE, &SELECT_MENU_RECORD::stageCursor, 2, {KEY_A, KEY_D}, 2, 2},
-        {"arrows do nothing on stages", SELECT_PHASE_STAGE, &SELECT_MENU_RECORD::stageCursor, 2,
-         {KEY_LEFT, KEY_RIGHT, KEY_UP}, 2, 0},
+        {"arrows do nothing on stages",
+         SELECT_PHASE_STAGE,
+         &SELECT_MENU_RECORD::stageCursor,
+         2,
+         {KEY_LEFT, KEY_RIGHT, KEY_UP},
+         2,
+         0},
         {"no character moves on stages", SELECT_PHASE_STAGE, &SELECT_MENU_RECORD::cursor1P, 2, {KEY_A}, 2, 1},
     };
     for (const Case& c : cases) {
@@ -205,15 +210,12 @@ TEST_F(SelectTest, PreviewPicturesFollowTheCellAndThePeriod) {
         int x1, y1, x2, y2;
     };
     const Case cases[] = {
-        {0, 0, 74, 115, 165, 535, 165},    {0, 59, 74, 115, 165, 535, 165},
-        {0, 60, 76, 115, 165, 535, 165},   {0, 120, 79, 115, 165, 535, 165},
-        {0, 180, 74, 115, 165, 535, 165},  {1, 0, 18, 115, 15, 535, 15},
-        {1, 60, 63, 115, 165, 385, 165},   {1, 179, 65, 40, 90, 460, 90},
-        {3, 150, 18, 115, 15, 535, 15},    {4, 70, 21, 115, 165, 385, 165},
-        {5, 130, 30, 115, 165, 535, 165},  {7, 60, 35, 115, 165, 385, 165},
-        {8, 120, 42, 115, 165, 385, 165},  {9, 120, 48, 115, 15, 535, 15},
-        {10, 120, 16, 115, 165, 385, 165}, {11, 60, 59, 115, 165, 535, 165},
-        {12, 0, 38, 115, 165, 535, 165},   {12, 120, 71, 115, 165, 535, 165},
+        {0, 0, 74, 115, 165, 535, 165},   {0, 59, 74, 115, 165, 535, 165},  {0, 60, 76, 115, 165, 535, 165},
+        {0, 120, 79, 115, 165, 535, 165}, {0, 180, 74, 115, 165, 535, 165}, {1, 0, 18, 115, 15, 535, 15},
+        {1, 60, 63, 115, 165, 385, 165},  {1, 179, 65, 40, 90, 460, 90},    {3, 150, 18, 115, 15, 535, 15},
+        {4, 70, 21, 115, 165, 385, 165},  {5, 130, 30, 115, 165, 535, 165}, {7, 60, 35, 115, 165, 385, 165},
+        {8, 120, 42, 115, 165, 385, 165}, {9, 120, 48, 115, 15, 535, 15},   {10, 120, 16, 115, 165, 385, 165},
+        {11, 60, 59, 115, 165, 535, 165}, {12, 0, 38, 115, 165, 535, 165},  {12, 120, 71, 115, 165, 535, 165},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "cell " << c.cell << " frame " << c.frame);

@@ -1,6 +1,6 @@
 // The title: blinking texts and the hand-over to the select.
-#include "tests/scenes/scene_fixture.h"
 #include "scenes/title.h"
+#include "tests/scenes/scene_fixture.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ TEST_F(TitleTest, TextsAreHiddenForTheFirst30FramesOfEvery90) {
         uint32_t frame;
         bool shown;
     };
-    const Case cases[] = {{0, false}, {29, false}, {30, true}, {59, true}, {60, true},
+    const Case cases[] = {{0, false}, {29, false}, {30, true},   {59, true}, {60, true},
                           {89, true}, {90, false}, {119, false}, {120, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frame);
@@ -59,8 +59,7 @@ TEST_F(TitleTest, WithoutMusicOnlyTheDecideSoundPlays) {
     HoldKeys({KEY_UP});
     UpdateTitle(game);
     EXPECT_EQ(game.scene, SCENE_SELECT);
-    EXPECT_EQ(KitTakeRecordedCalls(),
-              std::vector<KitCall>{(KitCall{"PlaySound", {FAKE_SOUND + SE_DECIDE, 1, 1}, ""})});
+    EXPECT_EQ(KitTakeRecordedCalls(), std::vector<KitCall>{(KitCall{"PlaySound", {FAKE_SOUND + SE_DECIDE, 1, 1}, ""})});
 }
 
 TEST_F(TitleTest, OtherKeysAndHeldKeysDoNothing) {

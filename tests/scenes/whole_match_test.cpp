@@ -29,23 +29,23 @@ void AppendChange(std::vector<T>& seen, T value) {
 void ScriptKeys(int pass, const GAME_STATE& game, uint8_t keys[256]) {
     if (pass % 2 == 0) return;
     switch (game.scene) {
-    case SCENE_TITLE: keys[KEY_W] = pass > TITLE_PASSES; break;
-    case SCENE_SELECT: {
-        const SELECT_MENU_RECORD& menu = game.select;
-        if (menu.phase == SELECT_PHASE_CHARA) {
-            if (!menu.decided1P) keys[menu.cursor1P == CELL_GARCIA ? KEY_W : KEY_A] = 1;
-            if (!menu.decided2P) keys[menu.cursor2P == CELL_TAKASHI ? KEY_UP : KEY_LEFT] = 1;
-        } else {
-            keys[menu.stageCursor == STAGE_HITOGOMI ? KEY_W : KEY_D] = 1;
+        case SCENE_TITLE: keys[KEY_W] = pass > TITLE_PASSES; break;
+        case SCENE_SELECT: {
+            const SELECT_MENU_RECORD& menu = game.select;
+            if (menu.phase == SELECT_PHASE_CHARA) {
+                if (!menu.decided1P) keys[menu.cursor1P == CELL_GARCIA ? KEY_W : KEY_A] = 1;
+                if (!menu.decided2P) keys[menu.cursor2P == CELL_TAKASHI ? KEY_UP : KEY_LEFT] = 1;
+            } else {
+                keys[menu.stageCursor == STAGE_HITOGOMI ? KEY_W : KEY_D] = 1;
+            }
+            break;
         }
-        break;
-    }
-    case SCENE_BATTLE: {
-        const PLAYER& p1 = game.battle.player1;
-        const bool free = p1.state == STATE_IDLE || p1.state == STATE_FORWARD_STEP;
-        if (game.battle.phase == PHASE_FIGHT && free) keys[p1.pos < 1 ? KEY_D : KEY_S] = 1;
-        break;
-    }
+        case SCENE_BATTLE: {
+            const PLAYER& p1 = game.battle.player1;
+            const bool free = p1.state == STATE_IDLE || p1.state == STATE_FORWARD_STEP;
+            if (game.battle.phase == PHASE_FIGHT && free) keys[p1.pos < 1 ? KEY_D : KEY_S] = 1;
+            break;
+        }
     }
 }
 
@@ -62,8 +62,10 @@ TEST(WholeMatch, FromTheTitleThroughAMatchAndBackToTheTitle) {
     watch.beforePass = [&](const GAME_STATE& game) {
         ++pass;
         std::fill(std::begin(pressed), std::end(pressed), 0);
-        if (backAtTitle || pass > MAX_PASSES) pressed[KEY_ESCAPE] = 1;
-        else ScriptKeys(pass, game, pressed);
+        if (backAtTitle || pass > MAX_PASSES)
+            pressed[KEY_ESCAPE] = 1;
+        else
+            ScriptKeys(pass, game, pressed);
     };
     watch.afterPass = [&](const GAME_STATE& game) {
         AppendChange(scenes, game.scene);

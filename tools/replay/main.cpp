@@ -1,5 +1,3 @@
 #include "tools/replay/replay.h"
 
-int main(int argc, char** argv) {
-    return ReplayMain(argc, argv, stdout, stderr);
-}
+int main(int argc, char** argv) { return ReplayMain(argc, argv, stdout, stderr); }

@@ -13,9 +13,8 @@ struct KeyName {
 };
 
 const KeyName KEY_NAMES[] = {
-    {"ESC", KEY_ESCAPE}, {"W", KEY_W},       {"A", KEY_A},         {"S", KEY_S},
-    {"D", KEY_D},        {"R", KEY_R},       {"UP", KEY_UP},       {"LEFT", KEY_LEFT},
-    {"RIGHT", KEY_RIGHT}, {"DOWN", KEY_DOWN},
+    {"ESC", KEY_ESCAPE}, {"W", KEY_W},   {"A", KEY_A},       {"S", KEY_S},         {"D", KEY_D},
+    {"R", KEY_R},        {"UP", KEY_UP}, {"LEFT", KEY_LEFT}, {"RIGHT", KEY_RIGHT}, {"DOWN", KEY_DOWN},
 };
 
 std::optional<int> KeyCode(std::string token) {

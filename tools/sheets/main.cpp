@@ -43,10 +43,10 @@ constexpr int32_t RAISED_KNOCK_DOWN_SLOT = PictureSlot("common/HissatsuTaore1");
 
 Box BoxOfPlacement(PLACEMENT placement) {
     switch (placement) {
-    case PLACE_SHIFTED: return SHIFTED;
-    case PLACE_RAISED: return RAISED;
-    case PLACE_OFFSET: return OFFSET;
-    default: return STANDARD;
+        case PLACE_SHIFTED: return SHIFTED;
+        case PLACE_RAISED: return RAISED;
+        case PLACE_OFFSET: return OFFSET;
+        default: return STANDARD;
     }
 }
 
@@ -57,7 +57,8 @@ Box BoxOf(int32_t slot) {
     for (const ROSTER_ROW& row : ROSTER)
         for (const MOVE_DATA& move : row.character->moves)
             for (const PICTURE& picture : move.pictures)
-                if (picture.slot == slot && picture.placement != PLACE_STANDARD) return BoxOfPlacement(picture.placement);
+                if (picture.slot == slot && picture.placement != PLACE_STANDARD)
+                    return BoxOfPlacement(picture.placement);
     return STANDARD;
 }
 
@@ -83,8 +84,7 @@ int RowClass(Box box) { return box.h == STANDARD.h ? 0 : box.h; }
 std::vector<Page> LayOut() {
     std::vector<int> order;
     for (int slot = 0; slot < PICTURE_FILE_COUNT; ++slot) order.push_back(slot);
-    std::stable_sort(order.begin(), order.end(),
-                     [](int a, int b) { return RowClass(BoxOf(a)) < RowClass(BoxOf(b)); });
+    std::stable_sort(order.begin(), order.end(), [](int a, int b) { return RowClass(BoxOf(a)) < RowClass(BoxOf(b)); });
     struct Row {
         int height;
         int used;
@@ -93,9 +93,8 @@ std::vector<Page> LayOut() {
     std::vector<Row> rows;
     for (int slot : order) {
         Box box = BoxOf(slot);
-        auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& r) {
-            return r.height == box.h && r.used + ItemWidth(box) <= SCREEN_W;
-        });
+        auto row = std::find_if(rows.begin(), rows.end(),
+                                [&](const Row& r) { return r.height == box.h && r.used + ItemWidth(box) <= SCREEN_W; });
         if (row == rows.end()) row = rows.insert(rows.end(), Row{box.h, 0, {}});
         row->slots.push_back(slot);
         row->used += ItemWidth(box);
@@ -125,7 +124,6 @@ std::string Label(int slot) {
     return std::to_string(slot) + " " + path;
 }
 
-
 void ClearToWhite() {
     KitSetBlend(KIT_BLEND_PLAIN, KIT_BLEND_FULL);
     ApplyTint(TINT_NONE);
@@ -149,8 +147,7 @@ bool SaveSpritePages(int font, const std::string& outDir) {
         for (const Placed& item : pages[p]) {
             Box box = BoxOf(item.slot);
             DrawFighterPair(IMAGE_BANK[item.slot], item.x, item.y, item.x + CopyAdvance(box));
-            KitDrawString(item.x + 2, item.y - LABEL_H + 1, Label(item.slot).c_str(), BLACK, font,
-                          WHITE, 0);
+            KitDrawString(item.x + 2, item.y - LABEL_H + 1, Label(item.slot).c_str(), BLACK, font, WHITE, 0);
         }
         std::string path = outDir + "/sprites-" + std::to_string(p + 1) + ".png";
         if (!KitSaveScreenshot(path.c_str())) {
@@ -167,8 +164,8 @@ bool SaveSpritePages(int font, const std::string& outDir) {
 constexpr int FIELD_TOP = 75;
 constexpr int FIELD_BOTTOM = 525;
 constexpr int FIGHTER_Y = 315;
-constexpr int PLAYER1_X = 235;       // cell 0
-constexpr int PLAYER2_X = 235 + 180; // cell 3
+constexpr int PLAYER1_X = 235;        // cell 0
+constexpr int PLAYER2_X = 235 + 180;  // cell 3
 
 std::vector<uint32_t> BattleView(int stage, int idleHandle) {
     ClearToWhite();
@@ -183,8 +180,7 @@ std::vector<uint32_t> BattleView(int stage, int idleHandle) {
 uint32_t AverageOf4(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
     uint32_t out = 0;
     for (int shift = 0; shift <= 16; shift += 8) {
-        uint32_t sum = ((a >> shift) & 0xFF) + ((b >> shift) & 0xFF) + ((c >> shift) & 0xFF) +
-                       ((d >> shift) & 0xFF);
+        uint32_t sum = ((a >> shift) & 0xFF) + ((b >> shift) & 0xFF) + ((c >> shift) & 0xFF) + ((d >> shift) & 0xFF);
         out |= ((sum + 2) / 4) << shift;
     }
     return out;
@@ -199,9 +195,7 @@ void PaintHalfSize(const std::vector<uint32_t>& view, int left, int top) {
         int runStart = 0;
         uint32_t runColour = 0;
         for (int x = 0; x <= SCREEN_W / 2; ++x) {
-            uint32_t c = x < SCREEN_W / 2
-                             ? AverageOf4(r0[2 * x], r0[2 * x + 1], r1[2 * x], r1[2 * x + 1])
-                             : ~0u;
+            uint32_t c = x < SCREEN_W / 2 ? AverageOf4(r0[2 * x], r0[2 * x + 1], r1[2 * x], r1[2 * x + 1]) : ~0u;
             if (x == 0) runColour = c;
             if (c != runColour) {
                 KitFillBox(left + runStart, top + y, left + x, top + y + 1, runColour, KIT_FILLED);
@@ -219,8 +213,8 @@ bool SaveStageSheet(int idleHandle, int font, const std::string& outDir) {
     for (int stage = 0; stage < STAGE_COUNT; ++stage) {
         int left = (stage % 2) * SCREEN_W / 2, top = (stage / 2) * SCREEN_H / 2;
         PaintHalfSize(views[stage], left, top);
-        std::string label = std::to_string(stage) + " " + STAGES[stage].name +
-                            (BG_IMAGES[stage] == -1 ? " (missing)" : "");
+        std::string label =
+            std::to_string(stage) + " " + STAGES[stage].name + (BG_IMAGES[stage] == -1 ? " (missing)" : "");
         KitDrawString(left + 6, top + 6, label.c_str(), WHITE, font, BLACK, 0);
     }
     std::string path = outDir + "/stages.png";
@@ -263,8 +257,8 @@ int main(int argc, char** argv) {
     }
 
     const int labelFont = KitCreateFont("FAMania", LABEL_FONT_SIZE, 1, 0, -1, 0, 0, -1);
-    bool ok = SaveSpritePages(labelFont, outDir) &&
-              SaveStageSheet(IMAGE_BANK[PictureSlot("common/Tachi1")], font16, outDir);
+    bool ok =
+        SaveSpritePages(labelFont, outDir) && SaveStageSheet(IMAGE_BANK[PictureSlot("common/Tachi1")], font16, outDir);
     ReleaseImageBank();
     ReleaseBackgrounds();
     UnregisterFontFile();

@@ -31,9 +31,8 @@ constexpr int32_t MAX_ROUNDS = 9;
 std::string Fighter(const char* name, const PLAYER& p, int32_t startPos) {
     char text[256];
     std::snprintf(text, sizeof text,
-                  "%s{%s pos %d (from %d) stepDelta %d hp %d/%d hpShown %d state %d stateTime %d special %d}",
-                  name, p.Name(), p.pos, startPos, p.stepDelta, p.hp, p.MaxHp(), p.hpShown,
-                  p.state, p.stateTime, p.special);
+                  "%s{%s pos %d (from %d) stepDelta %d hp %d/%d hpShown %d state %d stateTime %d special %d}", name,
+                  p.Name(), p.pos, startPos, p.stepDelta, p.hp, p.MaxHp(), p.hpShown, p.state, p.stateTime, p.special);
     return text;
 }
 
@@ -84,8 +83,8 @@ std::vector<std::string> BattleViolations(const BATTLE_RECORD& battle, const Fra
 std::string DescribeBattle(const BATTLE_RECORD& battle, const FrameStart& start) {
     char text[256];
     std::snprintf(text, sizeof text, "stage %d phase %d phaseTime %d round %d wins %d-%d roundTimer %d",
-                  battle.stage.index, battle.phase, battle.phaseTime, battle.round,
-                  battle.wins1, battle.wins2, battle.roundTimer);
+                  battle.stage.index, battle.phase, battle.phaseTime, battle.round, battle.wins1, battle.wins2,
+                  battle.roundTimer);
     return std::string(text) + " " + Fighter("1P", battle.player1, start.pos1) + " " +
            Fighter("2P", battle.player2, start.pos2);
 }

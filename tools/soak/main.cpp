@@ -1,5 +1,3 @@
 #include "tools/soak/soak.h"
 
-int main(int argc, char** argv) {
-    return SoakMain(argc, argv, stdout, stderr);
-}
+int main(int argc, char** argv) { return SoakMain(argc, argv, stdout, stderr); }

@@ -31,23 +31,25 @@ void RandomPlayer::EnterScene(int32_t newScene) {
     scene_ = newScene;
     menuKeyDown_ = false;
     switch (newScene) {
-    case SCENE_TITLE: titleWait_ = Pick(0, TITLE_WAIT_MAX); break;
-    case SCENE_SELECT:
-        targetCell1P_ = Pick(0, GRID_CELLS - 1);
-        targetCell2P_ = Pick(0, GRID_CELLS - 1);
-        targetStage_ = Pick(0, STAGE_ROWS - 1);
-        break;
-    case SCENE_BATTLE:
-        pressChance_ = PRESS_CHANCES[Pick(0, 3)];
-        for (HeldKey& key : held_) key.framesLeft = 0;
-        break;
+        case SCENE_TITLE: titleWait_ = Pick(0, TITLE_WAIT_MAX); break;
+        case SCENE_SELECT:
+            targetCell1P_ = Pick(0, GRID_CELLS - 1);
+            targetCell2P_ = Pick(0, GRID_CELLS - 1);
+            targetStage_ = Pick(0, STAGE_ROWS - 1);
+            break;
+        case SCENE_BATTLE:
+            pressChance_ = PRESS_CHANCES[Pick(0, 3)];
+            for (HeldKey& key : held_) key.framesLeft = 0;
+            break;
     }
 }
 
 void RandomPlayer::Press(const GAME_STATE& game, uint8_t keys[256]) {
     if (game.scene != scene_) EnterScene(game.scene);
-    if (game.scene == SCENE_BATTLE) PressBattle(keys);
-    else PressMenu(game, keys);
+    if (game.scene == SCENE_BATTLE)
+        PressBattle(keys);
+    else
+        PressMenu(game, keys);
 }
 
 // Menu keys go down on every other pass, so each press is a fresh one.
@@ -62,8 +64,7 @@ void RandomPlayer::PressMenu(const GAME_STATE& game, uint8_t keys[256]) {
         keys[Pick(0, 1) ? KEY_W : KEY_UP] = 1;
     } else if (menu.phase == SELECT_PHASE_CHARA) {
         if (!menu.decided1P) keys[CursorKey(menu.cursor1P, targetCell1P_, GRID_CELLS, KEY_A, KEY_D, KEY_W)] = 1;
-        if (!menu.decided2P)
-            keys[CursorKey(menu.cursor2P, targetCell2P_, GRID_CELLS, KEY_LEFT, KEY_RIGHT, KEY_UP)] = 1;
+        if (!menu.decided2P) keys[CursorKey(menu.cursor2P, targetCell2P_, GRID_CELLS, KEY_LEFT, KEY_RIGHT, KEY_UP)] = 1;
     } else {
         keys[CursorKey(menu.stageCursor, targetStage_, STAGE_ROWS, KEY_A, KEY_D, KEY_W)] = 1;
     }
@@ -73,8 +74,10 @@ void RandomPlayer::PressMenu(const GAME_STATE& game, uint8_t keys[256]) {
 void RandomPlayer::PressBattle(uint8_t keys[256]) {
     std::bernoulli_distribution pressNow(pressChance_);
     for (HeldKey& key : held_) {
-        if (key.framesLeft > 0) --key.framesLeft;
-        else if (pressNow(rng_)) key.framesLeft = Pick(1, HOLD_FRAMES_MAX);
+        if (key.framesLeft > 0)
+            --key.framesLeft;
+        else if (pressNow(rng_))
+            key.framesLeft = Pick(1, HOLD_FRAMES_MAX);
         if (key.framesLeft > 0) keys[key.code] = 1;
     }
 }
