@@ -50,7 +50,7 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/drumash.6.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT game)
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/packaging/copyright
               ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/drumash COMPONENT game)
+        DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT game)
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/packaging/drumash.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT game)
 foreach(size 16 32 48 64 128 256)
