@@ -17,9 +17,22 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 started=$SECONDS
 elsewhere=$(mktemp -d)
 package_installed=
+
+# dpkg LOG ARGS...: dpkg, waiting up to 5 minutes while another package
+# manager (apt on a busy machine) holds its lock; dpkg itself does not wait.
+DPKG_LOCK_WAIT=300
+dpkg_when_free() {
+    local log=$1 deadline=$((SECONDS + DPKG_LOCK_WAIT))
+    shift
+    until dpkg "$@" >"$log" 2>&1; do
+        grep -q 'locked by another process' "$log" && ((SECONDS < deadline)) || return 1
+        sleep 2
+    done
+}
+
 finish() {
     if [[ -n "$package_installed" ]]; then
-        dpkg -r drumash >"$E2E_OUT/dpkg-remove.log" 2>&1 || echo "e2e: could not remove drumash" >&2
+        dpkg_when_free "$E2E_OUT/dpkg-remove.log" -r drumash || echo "e2e: could not remove drumash" >&2
     fi
     rm -rf "$elsewhere"
 }
@@ -69,7 +82,7 @@ deb)
         || fail "lintian finds errors or warnings: $(grep '^[EW]: ' "$E2E_OUT/lintian.txt" || cat "$E2E_OUT/lintian.txt")"
     say "lintian: no errors or warnings after $((SECONDS - started)) s"
     package_installed=yes
-    dpkg -i "$deb" >"$E2E_OUT/install.log" 2>&1 \
+    dpkg_when_free "$E2E_OUT/install.log" -i "$deb" \
         || fail "the package did not install (see $E2E_OUT/install.log)"
     # A version raised without its changelog entry would ship last release's notes.
     version=$(dpkg-deb --field "$deb" Version)
