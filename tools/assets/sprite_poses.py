@@ -401,7 +401,7 @@ HECKLER_SET = [
                               fh=(16, -8), bh=(12, -4), prop=32, dx=-10),
            over=(bat_hit(7),)),
     Sprite(58, "heckler", "Jaku1", STANDARD, HECKLER,
-           HECKLER_STANCE.but(fh=(22, -4), bh=(14, -6), prop=40, dx=-8)),
+           HECKLER_STANCE.but(fh=(20, 2), bh=(12, -2), prop=62, dx=-8)),
     Sprite(59, "heckler", "Kyou0", STANDARD, HECKLER,
            HECKLER_STANCE.but(hip=(-14, 76), lean=26, head=-14, ff=(26, 0), bf=(-36, 0),
                               fh=(18, -10), bh=(14, -6), prop=-55, dx=-8),
