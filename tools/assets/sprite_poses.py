@@ -5,7 +5,9 @@ figure centred and the feet on the bottom row; shifted 300x210 with the figure
 in the left 150 px and the attack reaching right (two cells or more); raised
 150x360 with the same footprint at the bottom and the air above; and one
 300x285 picture centred on the figure. Cells are 60 px apart, so a one-cell
-strike reaches about 60 px in front of the body centre.
+strike reaches about 60 px in front of the body centre. The box edge would cut
+off whatever reaches it, so poses and effects are fitted to stay inside
+(picture_edges.py checks every picture).
 """
 import math
 from dataclasses import dataclass
@@ -386,12 +388,25 @@ YUKO_SET = [
 HECKLER_STANCE = Pose(hip=(-4, 80), lean=6, head=-6, ff=(24, 0), bf=(-28, 0),
                       fh=(14, 2), bh=(8, -10), prop=130)
 
+
 def bat_hit(r):
     """A burst just beyond the bat's end, where it lands."""
     def draw(ctx, sk):
         tip, d = bat_tip(sk), math.radians(sk.pose.prop)
         fx.impact(ctx, (tip[0] + math.cos(d) * r, tip[1] + math.sin(d) * r), r)
     return draw
+
+
+def bat_quake(ctx, sk):
+    """Rings on the ground where the bat comes down."""
+    fx.shockwave(ctx, (bat_tip(sk)[0], 4), 20, 6, 2)
+
+
+def bat_smash(ctx, sk):
+    """The burst and the dust where the bat hits the ground."""
+    x = bat_tip(sk)[0]
+    fx.impact(ctx, (x, 14), 15)
+    fx.dust(ctx, x - 26, x + 4, 8)
 
 
 HECKLER_SET = [
@@ -419,9 +434,7 @@ HECKLER_SET = [
     Sprite(62, "heckler", "Hissatsu1", STANDARD, HECKLER,
            HECKLER_STANCE.but(hip=(-18, 60), lean=42, head=-24, ff=(22, 0), bf=(-42, 0),
                               fh=(4, -46), bh=(-2, -42), prop=-60),
-           under=(lambda ctx, sk: fx.shockwave(ctx, (bat_tip(sk)[0], 4), 20, 6, 2),),
-           over=(lambda ctx, sk: fx.impact(ctx, (bat_tip(sk)[0], 14), 15),
-                 lambda ctx, sk: fx.dust(ctx, bat_tip(sk)[0] - 26, bat_tip(sk)[0] + 4, 8))),
+           under=(bat_quake,), over=(bat_smash,)),
 ]
 
 # -- ichi: small, with a spear -----------------------------------------------------------
