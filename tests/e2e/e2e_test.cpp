@@ -66,7 +66,7 @@ TEST_F(EndToEnd, InstalledTreeStartsFromAnyFolder) { RunScript("installed.sh", "
 // drumash package that someone installed on purpose.
 TEST_F(EndToEnd, DebianPackageInstallsStartsAndRemoves) {
     if (geteuid() != 0) GTEST_SKIP() << "installing a package needs root";
-    Require({"cpack", "dpkg", "dpkg-deb"});
+    Require({"cpack", "dpkg", "dpkg-deb", "lintian", "man"});
     if (Stopped()) return;
     if (Succeeds("dpkg-query -W -f='${Status}' drumash 2>/dev/null | grep -q 'ok installed'"))
         GTEST_SKIP() << "a drumash package is already installed; leaving it alone";

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The installed game starts from any folder:
 #   installed.sh tree BUILD_DIR OUT_DIR   cmake --install into a fresh prefix
-#   installed.sh deb  BUILD_DIR OUT_DIR   cpack's .deb through dpkg (as root),
-#                                         removed again at the end
+#   installed.sh deb  BUILD_DIR OUT_DIR   cpack's .deb, checked by lintian, through
+#                                         dpkg (as root), removed again at the end
 # Either way the launcher is started from an unrelated folder on a virtual X
 # display, must show the title, and must end with status 0 on Escape.
 set -eEuo pipefail
@@ -17,9 +17,22 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 started=$SECONDS
 elsewhere=$(mktemp -d)
 package_installed=
+
+# dpkg LOG ARGS...: dpkg, waiting up to 5 minutes while another package
+# manager (apt on a busy machine) holds its lock; dpkg itself does not wait.
+DPKG_LOCK_WAIT=300
+dpkg_when_free() {
+    local log=$1 deadline=$((SECONDS + DPKG_LOCK_WAIT))
+    shift
+    until dpkg "$@" >"$log" 2>&1; do
+        grep -q 'locked by another process' "$log" && ((SECONDS < deadline)) || return 1
+        sleep 2
+    done
+}
+
 finish() {
     if [[ -n "$package_installed" ]]; then
-        dpkg -r drumash >"$E2E_OUT/dpkg-remove.log" 2>&1 || echo "e2e: could not remove drumash" >&2
+        dpkg_when_free "$E2E_OUT/dpkg-remove.log" -r drumash || echo "e2e: could not remove drumash" >&2
     fi
     rm -rf "$elsewhere"
 }
@@ -30,14 +43,18 @@ tree)
     prefix="$elsewhere/prefix"
     cmake --install "$build" --prefix "$prefix" >"$E2E_OUT/install.log"
     launcher="$prefix/bin/drumash"
-    # Only the game: the program, its launcher, data, desktop entry and icons.
+    # Only the game: the program, its launcher (in bin: the package's games
+    # folder is not on a player's PATH), data, manual page, licence,
+    # changelog, desktop entry and icons.
     unexpected=$(cd "$prefix" && find . -type f \
         ! -path './bin/drumash' ! -path './libexec/drumash/drumash' \
         ! -path './share/drumash/data/*' ! -path './share/applications/drumash.desktop' \
-        ! -path './share/icons/hicolor/*/apps/drumash.png')
+        ! -path './share/man/man6/drumash.6.gz' ! -path './share/doc/drumash/copyright' \
+        ! -path './share/doc/drumash/changelog.gz' ! -path './share/icons/hicolor/*/apps/drumash.png')
     [[ -z "$unexpected" ]] || fail "installed files that are not the game's: $unexpected"
     for needed in ./libexec/drumash/drumash ./share/drumash/data/font ./share/drumash/data/image \
-                  ./share/drumash/data/sound ./share/icons/hicolor/256x256/apps/drumash.png; do
+                  ./share/drumash/data/sound ./share/icons/hicolor/256x256/apps/drumash.png \
+                  ./share/man/man6/drumash.6.gz ./share/doc/drumash/copyright; do
         [[ -e "$prefix/$needed" ]] || fail "not installed: $needed"
     done
     ;;
@@ -57,10 +74,31 @@ deb)
     done
     contents=$(dpkg-deb --contents "$deb")
     grep -q 'test_\|drumash-' <<<"$contents" && fail "the package holds tests or tools"
+    # Debian keeps games' programs in /usr/games, and only there.
+    grep -q ' \./usr/games/drumash$' <<<"$contents" || fail "the package has no /usr/games/drumash"
+    grep -q ' \./usr/bin/' <<<"$contents" && fail "the package installs into /usr/bin"
+    # What a Debian packager would check first; its informational notes are allowed.
+    lintian --fail-on error,warning "$deb" >"$E2E_OUT/lintian.txt" 2>&1 \
+        || fail "lintian finds errors or warnings: $(grep '^[EW]: ' "$E2E_OUT/lintian.txt" || cat "$E2E_OUT/lintian.txt")"
+    say "lintian: no errors or warnings after $((SECONDS - started)) s"
     package_installed=yes
-    dpkg -i "$deb" >"$E2E_OUT/install.log" 2>&1 \
+    dpkg_when_free "$E2E_OUT/install.log" -i "$deb" \
         || fail "the package did not install (see $E2E_OUT/install.log)"
-    launcher=/usr/bin/drumash
+    # A version raised without its changelog entry would ship last release's notes.
+    version=$(dpkg-deb --field "$deb" Version)
+    changelog_head=$(zcat /usr/share/doc/drumash/changelog.gz | head -n1)
+    [[ "$changelog_head" == "drumash ($version) "* ]] \
+        || fail "the changelog's newest entry is '$changelog_head', not version $version"
+    # Images that leave manual pages out (dpkg path-exclude) cannot show it.
+    if grep -qs '^path-exclude[= ]/usr/share/man' /etc/dpkg/dpkg.cfg.d/*; then
+        say "dpkg here leaves manual pages out: 'man drumash' not checked"
+    else
+        MANPAGER=cat MANWIDTH=80 man drumash >"$E2E_OUT/man.txt" 2>&1 \
+            || fail "'man drumash' shows no page (see $E2E_OUT/man.txt)"
+        grep -q 'two-player fighting game' "$E2E_OUT/man.txt" \
+            || fail "'man drumash' does not show the game's page (see $E2E_OUT/man.txt)"
+    fi
+    launcher=/usr/games/drumash
     ;;
 *)
     fail "unknown mode '$mode'"

@@ -160,17 +160,18 @@ def flash(ctx, c, direction, size):
     ctx.fill()
 
 
-def streak(ctx, p0, p1, w):
-    """A bullet's trail, thin and fading towards its start."""
-    grad = cairo.LinearGradient(p0[0], p0[1], p1[0], p1[1])
-    grad.add_color_stop_rgba(0, 1, 1, 1, 0.0)
-    grad.add_color_stop_rgba(1, 1, 1, 1, 1.0)
-    ctx.set_source(grad)
-    ctx.set_line_width(w)
-    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
-    ctx.move_to(*p0)
-    ctx.line_to(*p1)
-    ctx.stroke()
+def muzzle_flash(ctx, muzzle, d, size):
+    """A full burst out of a gun's muzzle along the unit vector d: its back
+    tip sits on the muzzle, so the barrel stays whole in front of it."""
+    c = (muzzle[0] + d[0] * size * 0.8, muzzle[1] + d[1] * size * 0.8)
+    angle = math.degrees(math.atan2(d[1], d[0]))
+    glow(ctx, c, size * 1.1, 1.0, 0.85)
+    _star_path(ctx, c, size, size * 0.5, 8, 0, (1.0, 0.7), angle)
+    grey(ctx, 1.0)
+    ctx.fill()
+    _star_path(ctx, c, size * 0.5, size * 0.25, 8, 22.5, (1.0, 0.7), angle)
+    grey(ctx, 0.6)
+    ctx.fill()
 
 
 def smoke(ctx, c, r, puffs=((0, 0, 1.0), (0.6, 0.9, 0.8), (-0.3, 1.7, 0.65))):
@@ -235,7 +236,7 @@ def flame(ctx, cx, base, h, w):
         ctx.curve_to(top[0] + ww * 0.15, top[1] - hh * 0.4, x + ww * 1.15, y + hh * 0.35, x + ww, y + ww * 0.3)
         ctx.curve_to(x + ww, y - ww * 0.9, x - ww, y - ww * 0.9, x - ww, y + ww * 0.3)
         ctx.close_path()
-    glow(ctx, (cx, base + h * 0.4), h * 0.75, 1.0, 0.45)
+    glow(ctx, (cx, base + h * 0.4), h * 0.6, 1.0, 0.45)
     for x, hh, ww, lean, g in ((cx - w * 0.28, h * 0.72, w * 0.3, -0.18, 0.9),
                                (cx + w * 0.3, h * 0.65, w * 0.28, 0.2, 0.9),
                                (cx, h, w * 0.5, 0.05, 1.0)):

@@ -5,15 +5,18 @@ figure centred and the feet on the bottom row; shifted 300x210 with the figure
 in the left 150 px and the attack reaching right (two cells or more); raised
 150x360 with the same footprint at the bottom and the air above; and one
 300x285 picture centred on the figure. Cells are 60 px apart, so a one-cell
-strike reaches about 60 px in front of the body centre.
+strike reaches about 60 px in front of the body centre. The box edge would cut
+off whatever reaches it, so poses and effects are fitted to stay inside
+(picture_edges.py checks every picture).
 """
+import math
 from dataclasses import dataclass
 
 import sprite_fx as fx
 from sprite_cast import (NEUTRAL, TAKASHI, KENTA, JOHNSON, GARCIA, WANG, LYNDEM,
                          NGUYEN, YUKO, HECKLER, ICHI, COX, MICHAEL)
 from sprite_skeleton import Pose
-from sprite_traits import muzzle
+from sprite_traits import muzzle, bat_tip
 
 
 @dataclass(frozen=True)
@@ -41,7 +44,17 @@ class Sprite:
     under: tuple = ()         # effects drawn before the figure: fn(ctx, skeleton)
     over: tuple = ()          # effects drawn after it
     ghosts: tuple = ()        # (pose, alpha): faded after-images behind the figure
-    reaches_right: bool = False  # the attack may run off the right edge
+    floor: bool = None        # see on_floor; None: decided by the pose
+
+    @property
+    def on_floor(self):
+        """Whether the artwork rests on the ground line, the bottom row of the
+        box, and so may meet the bottom edge: a figure that stands (its pose
+        is dropped onto the ground), or dust kicked up under a leap. Leaps,
+        flights and the marker keep that edge clear like the other three."""
+        if self.floor is not None:
+            return self.floor
+        return self.pose is not None and self.pose.ground
 
 
 def at(name, dx=0.0, dy=0.0):
@@ -93,7 +106,7 @@ COMMON = [
            Pose(hip=(6, 72), lean=-12, head=-30, rot=50, ground=False, ff=(32, 44),
                 bf=(22, 36), fh=(33, -24), bh=(26, -30), fhs="open", bhs="open",
                 fa=-30, ba=-30, dx=6),
-           under=(trail("hip", 70, 30, (-20, 0, 20, 40)),),
+           under=(trail("hip", 58, 30, (-20, 0, 20, 40)),),
            over=(hit("shoulder", 16, 18, 0),)),
     Sprite(8, "common", "HissatsuTaore1", RAISED, NEUTRAL,
            Pose(hip=(0, 250), lean=-25, head=-25, rot=140, ground=False, ff=(30, 30),
@@ -106,7 +119,7 @@ COMMON = [
                 fh=(16, -34), bh=(12, -36), fhs="open", bhs="open"),
            over=(hit("shoulder", 9, 18, 12), hit("hip", 7, 22, 14))),
     Sprite(10, "common", "Fire", MARKER,
-           under=(lambda ctx, sk: fx.flame(ctx, 0, 16, 112, 64),)),
+           under=(lambda ctx, sk: fx.flame(ctx, 0, 28, 110, 64),)),
     Sprite(11, "common", "Kamae", STANDARD, NEUTRAL,
            Pose(hip=(-5, 72), lean=12, head=2, ff=(30, 0), bf=(-32, 0),
                 fh=(28, -4), bh=(-4, -26))),
@@ -130,7 +143,7 @@ TAKASHI_SET = [
                 fh=(38, 12), bh=(20, 8), tails=220)),
     Sprite(14, "takashi", "Kyou0", SHIFTED, TAKASHI,
            Pose(hip=(-8, 88), lean=-32, head=26, ff=(104, 104), bf=(-14, 0),
-                fh=(14, -14), bh=(-30, -18), fa=-70, tails=200, dx=6),
+                fh=(14, -14), bh=(-30, -18), fa=-70, tails=235, dx=6),
            under=(lambda ctx, sk: fx.swoosh(ctx, sk["hip"], 102, -60, 8, 26),),
            over=(hit("toe_f", 16, 8, 0),)),
     Sprite(15, "takashi", "Kyou1", SHIFTED, TAKASHI,
@@ -144,8 +157,8 @@ TAKASHI_SET = [
     Sprite(17, "takashi", "Hissatsu1", SHIFTED, TAKASHI,
            Pose(hip=(-12, 78), lean=16, head=-8, ff=(30, 0), bf=(-40, 0),
                 fh=(58, -2), bh=(56, 4), fhs="open", bhs="open", tails=175),
-           over=(lambda ctx, sk: fx.beam(ctx, 62, 120, 214, 62),
-                 hadou_ball(196, 120, 26, 10))),
+           over=(lambda ctx, sk: fx.beam(ctx, 62, 120, 188, 62),
+                 hadou_ball(172, 120, 26, 10))),
 ]
 
 # -- kenta: spiky hair; a rising uppercut that leaves the ground --------------------
@@ -156,7 +169,7 @@ KENTA_SET = [
                 fh=(12, 60), bh=(-24, -16), fa=-40, ba=-50),
            under=(lambda ctx, sk: fx.swoosh(ctx, (-30, 140), 90, -40, 70, 22),
                   lambda ctx, sk: fx.dust(ctx, -40, 40)),
-           over=(hit("wrist_f", 12, 2, 8),)),
+           over=(hit("wrist_f", 12, 2, 8),), floor=True),
     Sprite(19, "kenta", "Hissatsu1", RAISED, KENTA,
            Pose(hip=(4, 196), ground=False, lean=-10, head=-12, ff=(22, 150), bf=(-8, 132),
                 fh=(8, 60), bh=(-22, -20), fa=-30, ba=-50),
@@ -203,10 +216,10 @@ GARCIA_STANCE = Pose(hip=(-8, 72), lean=24, head=-18, ff=(32, 0), bf=(-36, 0),
 GARCIA_SET = [
     Sprite(25, "garcia", "Kamae", STANDARD, GARCIA, GARCIA_STANCE),
     Sprite(26, "garcia", "Jaku0", STANDARD, GARCIA,
-           GARCIA_STANCE.but(hip=(-6, 74), lean=22, fh=(48, -6), bh=(6, 14),
+           GARCIA_STANCE.but(hip=(-6, 74), lean=22, fh=(42, -16), bh=(6, 14),
                              fe=1),
-           under=(lambda ctx, sk: fx.swoosh(ctx, sk["sh_f"], 56, 80, 0, 14),),
-           over=(hit("wrist_f", 9, 6, -2),)),
+           under=(lambda ctx, sk: fx.swoosh(ctx, sk["sh_f"], 46, 80, 0, 14),),
+           over=(hit("wrist_f", 9, 2, -7),)),
     Sprite(27, "garcia", "Jaku1", STANDARD, GARCIA,
            GARCIA_STANCE.but(lean=20, fh=(34, -24), bh=(16, 6))),
     Sprite(28, "garcia", "Kyou0", SHIFTED, GARCIA,
@@ -280,18 +293,16 @@ LYNDEM_SET = [
            LYNDEM_STANCE.but(hip=(-8, 92), lean=-4, ff=(24, 34), bf=(-14, 0),
                              fh=(26, 12), bh=(14, 6), fa=-30)),
     Sprite(40, "lyndem", "Kyou0", SHIFTED, LYNDEM,
-           Pose(hip=(-8, 102), lean=-50, head=44, ff=(100, 148), bf=(-6, 0),
-                fh=(10, -6), bh=(-40, -14), fa=-60, hair=200, dx=6),
+           Pose(hip=(-8, 102), lean=-42, head=38, ff=(100, 148), bf=(-6, 0),
+                fh=(10, -6), bh=(-14, -32), fa=-60, hair=232, dx=6),
            under=(lambda ctx, sk: fx.swoosh(ctx, sk["hip"], 104, -40, 40, 22),),
            over=(lambda ctx, sk: fx.air_blade(ctx, (184, 150), 70, 18),
-                 hit("toe_f", 14, 6, 0)),
-           reaches_right=True),
+                 hit("toe_f", 14, 6, 0))),
     Sprite(41, "lyndem", "Kyou1", SHIFTED, LYNDEM,
            Pose(hip=(-6, 98), lean=-24, head=20, ff=(56, 80), bf=(-10, 0),
                 fh=(20, 0), bh=(-26, -14), fa=-40, hair=215, dx=5),
            under=(lambda ctx, sk: fx.swoosh(ctx, sk["hip"], 96, -10, 60, 14, a=0.5),),
-           over=(lambda ctx, sk: fx.air_blade(ctx, (206, 150), 60, 14),),
-           reaches_right=True),
+           over=(lambda ctx, sk: fx.air_blade(ctx, (206, 150), 60, 14),)),
     Sprite(42, "lyndem", "Hissatsu0", SHIFTED, LYNDEM,
            Pose(hip=(30, 100), ground=False, lean=-40, head=34, ff=(110, 128),
                 bf=(0, 60), fh=(16, 16), bh=(-30, 10), fa=-70, ba=-60, hair=180),
@@ -315,7 +326,7 @@ NGUYEN_SET = [
            STANCE.but(hip=(-8, 80), lean=14, head=-8, fh=(58, 6), bh=(18, 10),
                       bf=(-32, 0), dx=-7),
            under=(trail("wrist_f", -44, -14, (-5, 5)),),
-           over=(hit("wrist_f", 9, 7, 0),)),
+           over=(hit("wrist_f", 8, 5, 0),)),
     Sprite(45, "nguyen", "Jaku1", STANDARD, NGUYEN,
            STANCE.but(hip=(-5, 80), lean=10, fh=(36, 14), bh=(20, 8))),
     Sprite(46, "nguyen", "Kyou0", STANDARD, NGUYEN,
@@ -331,9 +342,9 @@ NGUYEN_SET = [
            Pose(hip=(0, 110), ground=False, lean=-10, head=10, rot=40, ff=(81, 160),
                 bf=(-67, 62), fh=(-42, -4), bh=(-36, -10), fa=-60, ba=-30,
                 fhs="open", bhs="open", dx=10),
-           under=(lambda ctx, sk: fx.swoosh(ctx, sk["hip"], 100, -20, 90, 24),
+           under=(lambda ctx, sk: fx.swoosh(ctx, sk["hip"], 100, 52, 86, 28),
                   lambda ctx, sk: fx.dust(ctx, -40, 30)),
-           over=(hit("toe_f", 13, 4, 4),)),
+           over=(hit("toe_f", 13, 4, 4),), floor=True),
     Sprite(49, "nguyen", "Hissatsu1", RAISED, NGUYEN,
            Pose(hip=(0, 250), ground=False, lean=30, head=30, rot=200, ff=(30, 230),
                 bf=(20, 222), fh=(30, -30), bh=(24, -34), fa=-40, ba=-40),
@@ -359,7 +370,7 @@ YUKO_SET = [
            YUKO_STANCE.but(hip=(-8, 84), lean=14, head=-10, ff=(26, 0), bf=(-28, 0),
                            fh=(56, 14), bh=(-10, -14), hair=225, dx=-6),
            under=(lambda ctx, sk: fx.swoosh(ctx, sk["sh_f"], 60, 170, 20, 14),),
-           over=(hit("wrist_f", 10, 12, 2),)),
+           over=(hit("wrist_f", 9, 8, 2),)),
     Sprite(53, "yuko", "Jaku1", STANDARD, YUKO,
            YUKO_STANCE.but(hip=(-4, 84), lean=6, ff=(22, 0), bf=(-24, 0),
                            fh=(6, -10), bh=(-8, -14), hair=240)),
@@ -377,23 +388,44 @@ YUKO_SET = [
 HECKLER_STANCE = Pose(hip=(-4, 80), lean=6, head=-6, ff=(24, 0), bf=(-28, 0),
                       fh=(14, 2), bh=(8, -10), prop=130)
 
+
+def bat_hit(r):
+    """A burst just beyond the bat's end, where it lands."""
+    def draw(ctx, sk):
+        tip, d = bat_tip(sk), math.radians(sk.pose.prop)
+        fx.impact(ctx, (tip[0] + math.cos(d) * r, tip[1] + math.sin(d) * r), r)
+    return draw
+
+
+def bat_quake(ctx, sk):
+    """Rings on the ground where the bat comes down."""
+    fx.shockwave(ctx, (bat_tip(sk)[0], 4), 20, 6, 2)
+
+
+def bat_smash(ctx, sk):
+    """The burst and the dust where the bat hits the ground."""
+    x = bat_tip(sk)[0]
+    fx.impact(ctx, (x, 14), 15)
+    fx.dust(ctx, x - 26, x + 4, 8)
+
+
 HECKLER_SET = [
     Sprite(56, "heckler", "Kamae", STANDARD, HECKLER, HECKLER_STANCE),
     Sprite(57, "heckler", "Jaku0", STANDARD, HECKLER,
            HECKLER_STANCE.but(hip=(-12, 80), lean=12, ff=(24, 0), bf=(-34, 0),
-                              fh=(30, -6), bh=(22, -2), prop=0, dx=-10),
-           over=(hit("wrist_f", 7, 60, 0),)),
+                              fh=(16, -8), bh=(12, -4), prop=32, dx=-10),
+           over=(bat_hit(7),)),
     Sprite(58, "heckler", "Jaku1", STANDARD, HECKLER,
-           HECKLER_STANCE.but(fh=(22, -4), bh=(14, -6), prop=40, dx=-8)),
+           HECKLER_STANCE.but(fh=(20, 2), bh=(12, -2), prop=62, dx=-8)),
     Sprite(59, "heckler", "Kyou0", STANDARD, HECKLER,
            HECKLER_STANCE.but(hip=(-14, 76), lean=26, head=-14, ff=(26, 0), bf=(-36, 0),
-                              fh=(24, -10), bh=(18, -6), prop=-30, dx=-8),
-           under=(lambda ctx, sk: fx.swoosh(ctx, sk["sh_f"], 72, 100, -20, 20),),
-           over=(hit("wrist_f", 9, 48, -28),)),
+                              fh=(18, -10), bh=(14, -6), prop=-55, dx=-8),
+           under=(lambda ctx, sk: fx.swoosh(ctx, sk["sh_f"], 62, 100, -40, 20),),
+           over=(bat_hit(9),)),
     Sprite(60, "heckler", "Kyou1", STANDARD, HECKLER,
            HECKLER_STANCE.but(hip=(-14, 70), lean=36, head=-20, ff=(26, 0), bf=(-36, 0),
                               fh=(14, -30), bh=(8, -26), prop=-70, dx=-8),
-           under=(lambda ctx, sk: fx.dust(ctx, 30, 70, 8),)),
+           under=(lambda ctx, sk: fx.dust(ctx, 24, 56, 8),)),
     Sprite(61, "heckler", "Hissatsu0", RAISED, HECKLER,
            Pose(hip=(-2, 176), ground=False, lean=-14, head=-10, ff=(22, 110),
                 bf=(-30, 118), fh=(-2, 44), bh=(-6, 40), prop=115, fa=-40, ba=-40),
@@ -401,10 +433,8 @@ HECKLER_SET = [
                ctx, [((x, 40), (x, 120)) for x in (-30, -8, 14)], 2.5),)),
     Sprite(62, "heckler", "Hissatsu1", STANDARD, HECKLER,
            HECKLER_STANCE.but(hip=(-18, 60), lean=42, head=-24, ff=(22, 0), bf=(-42, 0),
-                              fh=(26, -12), bh=(20, -10), prop=-58),
-           under=(lambda ctx, sk: fx.shockwave(ctx, (50, 4), 26, 7, 2),),
-           over=(lambda ctx, sk: fx.impact(ctx, (50, 14), 18),
-                 lambda ctx, sk: fx.dust(ctx, 24, 56, 8))),
+                              fh=(4, -46), bh=(-2, -42), prop=-60),
+           under=(bat_quake,), over=(bat_smash,)),
 ]
 
 # -- ichi: small, with a spear -----------------------------------------------------------
@@ -439,44 +469,45 @@ COX_STANCE = Pose(hip=(-2, 80), lean=4, head=-4, ff=(24, 0), bf=(-26, 0),
 
 def shot(ctx, sk):
     m, d = muzzle(sk)
-    fx.streak(ctx, (m[0] + 10, m[1]), (90, m[1]), 4.0)
-    fx.flash(ctx, (m[0] + 8, m[1]), 0, 20)
+    fx.muzzle_flash(ctx, m, d, 15)
+
+
+def fanned_shots(ctx, sk):
+    """Three shots fanned off the hammer: one flash at the muzzle, two
+    fading above and below it."""
+    m, d = muzzle(sk)
+    fx.flash(ctx, (m[0] + 8, m[1] + 15), 30, 9)
+    fx.flash(ctx, (m[0] + 6, m[1] - 15), -30, 8)
+    fx.muzzle_flash(ctx, m, d, 12)
 
 
 def puffs(ctx, sk):
     m, _ = muzzle(sk)
-    fx.smoke(ctx, (m[0], m[1] + 8), 10)
+    fx.smoke(ctx, (m[0], m[1] + 6), 8)
 
 
 COX_SET = [
     Sprite(67, "cox", "Kamae", STANDARD, COX, COX_STANCE),
     Sprite(68, "cox", "Kyou0", STANDARD, COX,
-           COX_STANCE.but(hip=(-14, 82), lean=-4, head=-2, ff=(20, 0), bf=(-34, 0),
-                          fh=(56, 0), bh=(20, -20), prop=0),
-           over=(shot,), reaches_right=True),
+           COX_STANCE.but(hip=(-26, 82), lean=-10, head=-2, ff=(16, 0), bf=(-42, 0),
+                          fh=(40, 2), bh=(16, -20), prop=0),
+           over=(shot,)),
     Sprite(69, "cox", "Kyou1", STANDARD, COX,
-           COX_STANCE.but(hip=(-8, 82), lean=-6, fh=(30, 20), bh=(8, -30), prop=55),
+           COX_STANCE.but(hip=(-8, 82), lean=-6, fh=(30, 8), bh=(8, -30), prop=55),
            over=(puffs,)),
     Sprite(70, "cox", "Hissatsu0", STANDARD, COX,
            COX_STANCE.but(hip=(-6, 72), lean=12, ff=(28, 0), bf=(-30, 0),
                           fh=(22, -24), bh=(14, -18), prop=10, bhs="open")),
     Sprite(71, "cox", "Hissatsu1", STANDARD, COX,
            COX_STANCE.but(hip=(-10, 70), lean=14, ff=(30, 0), bf=(-32, 0),
-                          fh=(28, -22), bh=(22, -8), prop=0, bhs="open", dx=-8),
-           over=(lambda ctx, sk: fx.flash(ctx, _ahead(sk, 6, 10), 15, 15),
-                 lambda ctx, sk: fx.flash(ctx, _ahead(sk, 14, -6), -10, 13),
-                 lambda ctx, sk: fx.flash(ctx, _ahead(sk, 2, -20), -30, 10))),
+                          fh=(16, -24), bh=(14, -10), prop=0, bhs="open", dx=-8),
+           over=(fanned_shots,)),
     Sprite(72, "cox", "Hissatsu2", STANDARD, COX,
            COX_STANCE.but(hip=(-2, 84), lean=-4, head=-14, ff=(18, 0), bf=(-20, 0),
-                          fh=(30, 14), bh=(-6, -36), prop=90),
+                          fh=(30, 4), bh=(-6, -36), prop=90),
            over=(lambda ctx, sk: fx.swoosh(ctx, at("wrist_f", 0, 10)(sk), 20, 0, 330, 6),
                  puffs)),
 ]
-
-
-def _ahead(sk, dx, dy):
-    m, _ = muzzle(sk)
-    return (m[0] + dx, m[1] + dy)
 
 
 # -- michael: tall, afro, sunglasses; a dancer's moves ------------------------------------
@@ -494,24 +525,24 @@ MICHAEL_SET = [
     Sprite(75, "michael", "Jaku1", STANDARD, MICHAEL,
            MICHAEL_STANCE.but(fh=(36, 12), bh=(16, 6))),
     Sprite(76, "michael", "Kyou0", STANDARD, MICHAEL,
-           MICHAEL_STANCE.but(hip=(-12, 92), lean=-26, head=22, ff=(48, 112),
-                              bf=(-16, 0), fh=(10, -14), bh=(-28, -10), fa=-60),
-           under=(lambda ctx, sk: fx.swoosh(ctx, sk["hip"], 84, -20, 60, 16),),
+           MICHAEL_STANCE.but(hip=(-12, 92), lean=-26, head=22, ff=(40, 112),
+                              bf=(-16, 0), fh=(10, -14), bh=(-24, -16), fa=-60),
+           under=(lambda ctx, sk: fx.swoosh(ctx, sk["hip"], 74, -20, 60, 16),),
            over=(hit("toe_f", 8, 2, 0),)),
     Sprite(77, "michael", "Kyou1", STANDARD, MICHAEL,
            MICHAEL_STANCE.but(hip=(-10, 90), lean=-10, ff=(36, 50), bf=(-14, 0),
                               fh=(18, 4), bh=(-16, -10), fa=-40)),
     Sprite(78, "michael", "Hissatsu0", STANDARD, MICHAEL,
-           MICHAEL_STANCE.but(hip=(-10, 94), lean=-22, head=16, ff=(46, 104), bf=(-6, 0),
-                              fh=(24, 12), bh=(-34, 4), fhs="open", bhs="open", fa=-60,
+           MICHAEL_STANCE.but(hip=(-10, 94), lean=-22, head=16, ff=(42, 104), bf=(-6, 0),
+                              fh=(24, 12), bh=(-22, 16), fhs="open", bhs="open", fa=-60,
                               ba=-30),
            under=(lambda ctx, sk: fx.swoosh(ctx, (-8, 96), 62, -60, 70, 14),
                   lambda ctx, sk: fx.swoosh(ctx, (-8, 96), 50, 150, 330, 11, a=0.5)),
            over=(hit("toe_f", 8, 2, 0),)),
     Sprite(79, "michael", "Hissatsu1", STANDARD, MICHAEL,
            MICHAEL_STANCE.but(hip=(-2, 86), lean=-6, head=-14, ff=(24, 0), bf=(-20, 0),
-                              fh=(26, 40), bh=(10, -40), fhs="open", fa=0),
-           over=(lambda ctx, sk: fx.impact(ctx, at("wrist_f", 10, 14)(sk), 11, 8, 1.0, 0),)),
+                              fh=(26, 34), bh=(10, -40), fhs="open", fa=0),
+           over=(lambda ctx, sk: fx.impact(ctx, at("wrist_f", 10, 10)(sk), 11, 8, 1.0, 0),)),
     Sprite(80, "michael", "Hissatsu2", STANDARD, MICHAEL,
            MICHAEL_STANCE.but(hip=(0, 90), lean=-3, head=-8, ff=(14, 0), bf=(-12, 0),
                               fh=(18, 30), bh=(-4, -42), fhs="open", bhs="open", fa=0,

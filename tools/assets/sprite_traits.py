@@ -274,15 +274,24 @@ def _prop_dir(sk, side="f"):
     return unit(_sub(sk["wrist_" + side], sk["elbow_" + side]))
 
 
+def _bat_grip(sk):
+    return _add(sk["wrist_f"], _mul(unit(_sub(sk["wrist_f"], sk["elbow_f"])), 3 * sk.build.scale))
+
+
+def bat_tip(sk):
+    """Centre of the round end of a held bat."""
+    return _add(_bat_grip(sk), _mul(_prop_dir(sk), 58 * sk.build.scale))
+
+
 def bat(ctx, sk, look):
     """A baseball bat: knob, thin handle, barrel widening to a round end."""
     s = sk.build.scale
     d = _prop_dir(sk)
     n = _rotate(d, 90)
-    grip = _add(sk["wrist_f"], _mul(unit(_sub(sk["wrist_f"], sk["elbow_f"])), 3 * s))
+    grip = _bat_grip(sk)
     knob = _add(grip, _mul(d, -9 * s))
     handle_end = _add(grip, _mul(d, 16 * s))
-    tip = _add(grip, _mul(d, 58 * s))
+    tip = bat_tip(sk)
     pts = []
     for p, hw in ((knob, 2.6), (handle_end, 2.8), (tip, 6.8)):
         pts.append(_add(p, _mul(n, hw * s)))

@@ -7,7 +7,9 @@ The pictures are light figures on a transparent background: the game subtracts
 them, tinted, from the screen. Each picture is a pose of the skeleton
 (sprite_skeleton) dressed in a character's look (sprite_cast) with effects
 (sprite_fx); the table of all 81 lives in sprite_poses. Output is
-deterministic: the same code writes byte-identical files.
+deterministic: the same code writes byte-identical files. Each picture's
+artwork stays inside its box, since the box edge would cut it off in the game;
+picture_edges.py checks that after every run of generate-all.
 With --preview, a composite of all pictures as player 1 (red) and player 2
 (blue, mirrored) on white is written too, for a quick look.
 """
@@ -21,8 +23,7 @@ from PIL import Image, ImageDraw
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from sprite_draw import (new_surface, world_context, draw_figure, soften_rim,
-                         save_png, to_array, from_array)
+from sprite_draw import new_surface, world_context, draw_figure, soften_rim, save_png
 from sprite_skeleton import solve
 from sprite_poses import SPRITES
 
@@ -52,32 +53,7 @@ def render(sprite):
         ctx.save()
         fx(ctx, sk)
         ctx.restore()
-    return fade_edges(final, sprite.reaches_right)
-
-
-EDGE_FADE = 5   # px over which glows running into the box edge die away
-
-
-def fade_edges(surf, keep_right):
-    """Lets effects that touch the top, left or right edge fade out instead of
-    ending in a hard cut line (the bottom is the ground and stays)."""
-    g, a = to_array(surf)
-    h, w = a.shape
-    ramp = np.minimum(1.0, (np.arange(max(h, w)) + 0.5) / EDGE_FADE)
-    a = a * ramp[:h, None] * ramp[:w][None, :]
-    if not keep_right:
-        a = a * ramp[:w][None, ::-1]
-    return from_array(g, a)
-
-
-def clipped_edges(surf, sprite):
-    """Edges of the box the picture touches where it should not."""
-    _, a = to_array(surf)
-    m = EDGE_FADE
-    edges = {"top": a[m].max(), "left": a[:, m].max()}
-    if not sprite.reaches_right:
-        edges["right"] = a[:, -1 - m].max()
-    return [k for k, v in edges.items() if v > 0.5]
+    return final
 
 
 def preview(entries, path):
@@ -121,9 +97,6 @@ def main():
         path = os.path.join(folder, sprite.name + ".png")
         surf = render(sprite)
         save_png(surf, path)
-        bad = clipped_edges(surf, sprite)
-        if bad:
-            print(f"slot {sprite.slot} {sprite.folder}/{sprite.name}: touches {', '.join(bad)}")
         written.append((sprite, path))
     if args.preview:
         preview(written, args.preview)
