@@ -2,6 +2,7 @@
 #include "scenes/select.h"
 
 #include "app/game_state.h"
+#include "app/screen.h"
 #include "assets/fonts.h"
 #include "assets/image_bank.h"
 #include "assets/sound_bank.h"
@@ -76,6 +77,10 @@ constexpr uint32_t RED_1P = 0xFF8080;
 constexpr uint32_t BLUE_2P = 0x8080FF;
 
 constexpr int CELL_WIDTH = 60;
+constexpr int GRID_LEFT = 12;
+constexpr int GRID_BOX = 56;     // each cell's outline
+constexpr int LETTER_INSET = 6;  // from the outline's corner to its letter's
+static_assert(GRID_LEFT + CELL_WIDTH * (GRID_CELLS - 1) + GRID_BOX <= SCREEN_WIDTH, "the select grid fits the screen");
 
 bool ArrowsShown(uint32_t frameCount) { return (frameCount / BLINK_FRAMES) % BLINK_PERIODS != 0; }
 
@@ -123,8 +128,9 @@ void DrawCharaPhase(const GAME_STATE& game) {
     KitDrawText(450, 140, menu.decided2P ? BLUE_2P : WHITE, font40, "%s", CellName(menu.cursor2P));
 
     for (int i = 0; i < GRID_CELLS; ++i)
-        KitFillBox(12 + CELL_WIDTH * i, 392, 68 + CELL_WIDTH * i, 448, BLACK, KIT_OUTLINE);
-    for (int i = 0; i < GRID_CELLS; ++i) KitDrawText(18 + CELL_WIDTH * i, 396, WHITE, font40, "%c", CellLetter(i));
+        KitFillBox(GRID_LEFT + CELL_WIDTH * i, 392, GRID_LEFT + GRID_BOX + CELL_WIDTH * i, 448, BLACK, KIT_OUTLINE);
+    for (int i = 0; i < GRID_CELLS; ++i)
+        KitDrawText(GRID_LEFT + LETTER_INSET + CELL_WIDTH * i, 396, WHITE, font40, "%c", CellLetter(i));
 
     KitDrawText(CELL_WIDTH * menu.cursor1P + 17, 372, RED_1P, font20, "1P");
     KitDrawText(CELL_WIDTH * menu.cursor2P + 17, 442, BLUE_2P, font20, "2P");

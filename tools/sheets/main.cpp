@@ -206,6 +206,9 @@ void PaintHalfSize(const std::vector<uint32_t>& view, int left, int top) {
     }
 }
 
+// The sheet shows the stages at half size, two by two.
+static_assert(STAGE_COUNT <= 4, "the stage sheet has room for four stages");
+
 bool SaveStageSheet(int idleHandle, int font, const std::string& outDir) {
     std::vector<std::vector<uint32_t>> views;
     for (int stage = 0; stage < STAGE_COUNT; ++stage) views.push_back(BattleView(stage, idleHandle));
