@@ -1,4 +1,4 @@
-"""The announcer: espeak-ng speaks each call, sox turns it into an arena voice."""
+"""The announcer: festival speaks each call with its HTS voice, sox gives it a short room."""
 import subprocess
 import tempfile
 from pathlib import Path
@@ -6,78 +6,73 @@ from pathlib import Path
 from audio_dsp import trim
 from audio_io import normalise, sox_to_float
 
-# A low male voice, slower than speech, so each call carries across a noisy fight.
-ESPEAK_VOICE = "en-us+m3"
-ESPEAK_SPEED = "118"
-ESPEAK_PITCH = "28"
+FESTIVAL_VOICE = "voice_cmu_us_slt_arctic_hts"
+FRAMES_PER_SECOND = 60
 
-
-def slow(words, rate):
-    return f'<prosody rate="{rate}">{words}</prosody>'
-
-
-def called(words, rate, pitch="+12%"):
-    """The stressed last word of a call: slower, higher and louder, with its exclamation."""
-    return f'<prosody rate="{rate}" pitch="{pitch}" volume="+20%">{words}!</prosody>'
-
-
-def pause(ms):
-    return f'<break time="{ms}ms"/>'
-
-
-ROUND_NUMBERS = ["one", "two", "three", "four", "five", "six", "seven", "eight"]
-
-# File under sound/se/voice/ and what the announcer says, as SSML.
+# File under sound/se/voice/, the words, and how many frames the call's text is on screen
+# (the call starts with its text, so it must end by then). "ROUND n" shows 60 frames, "FIGHT!"
+# 40, the knock-out texts 120 and the rest 240.
 VOICE_LINES = (
-    [("finalround.wav", slow("Final", "70%") + " " + called("round", "80%"))]
-    + [(f"round{i + 1}.wav", slow("Round", "72%") + pause(110) + called(number, "100%"))
-       for i, number in enumerate(ROUND_NUMBERS)]
+    [("finalround.wav", "Final round!", 60)]
+    + [(f"round{n}.wav", f"Round {word}!", 60)
+       for n, word in enumerate(["one", "two", "three", "four", "five", "six", "seven", "eight"], 1)]
     + [
-        ("bluewin.wav", slow("Blue", "70%") + " " + called("wins", "85%")),
-        ("doubleKO.wav", slow("Double", "80%") + pause(60) + called("K.O.", "75%")),
-        ("fight.wav", called("Fight", "85%", "+18%")),
-        ("KO.wav", called("K.O.", "65%")),
-        ("perfect.wav", called("Perfect", "70%")),
-        ("redwin.wav", slow("Red", "70%") + " " + called("wins", "85%")),
-        ("timeup.wav", slow("Time", "70%") + " " + called("up", "85%")),
+        ("bluewin.wav", "Blue wins!", 240),
+        ("doubleKO.wav", "Double K. O.!", 240),
+        ("fight.wav", "Fight!", 40),
+        ("KO.wav", "K. O.!", 120),
+        ("perfect.wav", "Perfect!", 120),
+        ("redwin.wav", "Red wins!", 240),
+        ("timeup.wav", "Time up!", 240),
     ]
 )
 
-# Deeper, denser and in a hall: a little lower, bass lift, strong compression, a touch of
-# symmetric grit (an asymmetric one leaves a DC step before the first word), a slap-back off
-# the far wall and a short room reverb. Worked at the output rate so the grit's overtones
-# reach above espeak's 11 kHz band.
-ARENA_EFFECTS = [
+# Faster than her reading pace, so a round call ends while its text shows and every call
+# sounds urgent.
+SPEECH_RATE = 1.15
+
+# Light effects only, each kept mild so the words stay as clear as the synthesiser made them:
+# rumble cut, a little presence, gentle compression for punch, and a small room.
+ROOM_EFFECTS = [
     "rate", "44100",
-    "highpass", "75",
-    "pitch", "-160",
-    "bass", "+5", "130",
-    "equalizer", "2800", "1.2q", "+3",
-    "compand", "0.004,0.12", "6:-70,-70,-36,-18,-10,-6,0,-3", "-4", "0", "0.01",
-    "overdrive", "3", "0",
-    "echo", "0.9", "0.85", "95", "0.20", "180", "0.10",
-    "reverb", "22", "40", "60", "100", "12", "0",
+    "highpass", "90",
+    "equalizer", "3000", "1.0q", "+3",
+    "compand", "0.003,0.08", "6:-60,-60,-30,-20,-10,-8,0,-6", "-2", "0", "0.005",
+    "reverb", "18", "60", "12", "0", "0", "-10",
 ]
 
 PEAK_DBFS = -1.0
 
+# Sets the HTS engine's speed: festival passes these flags to its HTS engine.
+FESTIVAL_SETUP = """
+({voice})
+(set! hts_engine_params
+  (append (list (list "-r" {rate}))
+          (let ((kept nil))
+            (mapcar (lambda (p) (if (not (string-equal (car p) "-r")) (set! kept (cons p kept))))
+                    hts_engine_params)
+            (reverse kept))))
+"""
 
-def speak(ssml, wav_path):
-    subprocess.run(
-        ["espeak-ng", "-m", "-v", ESPEAK_VOICE, "-s", ESPEAK_SPEED, "-p", ESPEAK_PITCH,
-         "-a", "100", "-w", str(wav_path), f"<speak>{ssml}</speak>"],
-        check=True)
+
+def speak(words, wav_path, workdir):
+    text = Path(workdir) / "call.txt"
+    text.write_text(words + "\n")
+    setup = Path(workdir) / "setup.scm"
+    setup.write_text(FESTIVAL_SETUP.format(voice=FESTIVAL_VOICE, rate=SPEECH_RATE))
+    subprocess.run(["text2wave", "-eval", str(setup), "-o", str(wav_path), str(text)],
+                   check=True, stdout=subprocess.DEVNULL)
 
 
-def announcer_line(ssml):
+def announcer_line(words):
     with tempfile.TemporaryDirectory() as tmp:
         raw = Path(tmp) / "speech.wav"
-        speak(ssml, raw)
-        x = sox_to_float([str(raw)], ARENA_EFFECTS)
-    return normalise(trim(x, floor_db=-55.0, keep_lead=0.004), PEAK_DBFS)
+        speak(words, raw, tmp)
+        x = sox_to_float([str(raw)], ROOM_EFFECTS)
+    return normalise(trim(x, floor_db=-50.0, keep_lead=0.03), PEAK_DBFS)
 
 
 def build_voices():
     """Yields (file name, samples) for every announcer call."""
-    for name, ssml in VOICE_LINES:
-        yield name, announcer_line(ssml)
+    for name, words, _ in VOICE_LINES:
+        yield name, announcer_line(words)

@@ -2,7 +2,7 @@
 """Regenerates the game's 29 sound effects and announcer voices under <data>/sound/se/.
 
 Usage: /usr/bin/python3 tools/assets/sounds.py [--data DIR]   (default: the repo's data/)
-Needs espeak-ng and sox. The same command always writes the same bytes."""
+Needs festival (with festvox-us-slt-hts) and sox. The same command always writes the same bytes."""
 import argparse
 import sys
 from pathlib import Path
