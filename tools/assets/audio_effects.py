@@ -7,10 +7,10 @@ from audio_dsp import (attack_decay, band, exp_decay, glide, phase_of, samples, 
 from audio_io import RATE
 
 
-def thump(duration, f_start, f_end, sweep, decay):
-    """A falling sine: the body of every impact."""
+def thump(duration, f_start, f_end, sweep, decay, hold=0.0):
+    """A falling sine: the body of every impact, full for `hold` seconds, then dying away."""
     n = samples(duration)
-    return sine(glide(n, f_start, f_end, sweep)) * exp_decay(n, decay)
+    return sine(glide(n, f_start, f_end, sweep)) * exp_decay(n, decay, hold)
 
 
 def burst(rng, duration, low, high, decay, delay=0.0):
@@ -41,39 +41,48 @@ def level(x):
     return x / np.max(np.abs(x))
 
 
+# Hits are heard on laptop and TV speakers that play little below 200 Hz: their bodies are
+# pitched above 100 Hz and what lies below SUB_CUT_HZ is cut, so the punch is in what a
+# player hears. A hard saturation (dB of drive) then packs the punch into its first 100 ms
+# without raising its peak, which leaves headroom when several hits land at once.
+SUB_CUT_HZ = 130.0
+
+
+def punch(x, drive_db):
+    return soft_clip(spectral_filter(x, band(SUB_CUT_HZ, None)), drive_db)
+
+
 def jaku_punch(rng):
-    return soft_clip(mix(
-        (0.9, thump(0.16, 260, 95, 0.020, 0.040), 0.0),
-        (0.8, level(burst(rng, 0.08, 900, 4500, 0.012)), 0.0),
-        (0.3, level(burst(rng, 0.03, 4000, 12000, 0.004)), 0.0),
-    ), 6)
+    return punch(mix(
+        (0.8, thump(0.14, 330, 160, 0.015, 0.030), 0.0),
+        (1.0, level(burst(rng, 0.09, 700, 3500, 0.018, 0.006)), 0.0),
+        (0.35, level(burst(rng, 0.02, 3500, 10000, 0.004)), 0.0),
+    ), 8)
 
 
 def jaku_kick(rng):
-    return soft_clip(mix(
-        (1.0, thump(0.22, 200, 70, 0.030, 0.060), 0.0),
-        (0.7, level(burst(rng, 0.12, 350, 2400, 0.025)), 0.0),
-        (0.6, level(burst(rng, 0.03, 3000, 9000, 0.005)), 0.0),
-    ), 7)
+    return punch(mix(
+        (0.9, thump(0.18, 260, 120, 0.020, 0.040), 0.0),
+        (0.9, level(burst(rng, 0.10, 400, 2500, 0.025, 0.008)), 0.0),
+        (0.35, level(burst(rng, 0.03, 2500, 8000, 0.005)), 0.0),
+    ), 8)
 
 
 def kyou_punch(rng):
-    crunch = level(burst(rng, 0.20, 120, 2600, 0.040))
-    return soft_clip(mix(
-        (1.0, thump(0.38, 170, 45, 0.040, 0.110), 0.0),
-        (0.8, crunch, 0.0),
-        (0.5, level(burst(rng, 0.04, 2500, 10000, 0.006)), 0.0),
-        (0.4, level(burst(rng, 0.15, 100, 900, 0.050)), 0.012),
-    ), 11)
+    """Heavier than the jab: a lower body held longer and a long crunch."""
+    return punch(mix(
+        (1.0, thump(0.30, 280, 150, 0.030, 0.060, 0.020), 0.0),
+        (0.9, level(burst(rng, 0.24, 250, 3000, 0.050, 0.030)), 0.0),
+        (0.45, level(burst(rng, 0.04, 2500, 10000, 0.008)), 0.0),
+    ), 12)
 
 
 def kyou_kick(rng):
-    return soft_clip(mix(
-        (1.0, thump(0.42, 140, 40, 0.045, 0.140), 0.0),
-        (0.9, level(burst(rng, 0.05, 1500, 8000, 0.010)), 0.0),
-        (0.6, level(burst(rng, 0.25, 80, 700, 0.080)), 0.0),
-        (0.3, level(burst(rng, 0.10, 600, 3000, 0.030)), 0.018),
-    ), 10)
+    return punch(mix(
+        (1.0, thump(0.34, 240, 125, 0.035, 0.070, 0.025), 0.0),
+        (0.9, level(burst(rng, 0.26, 200, 2200, 0.060, 0.030)), 0.0),
+        (0.5, level(burst(rng, 0.05, 1500, 8000, 0.010)), 0.0),
+    ), 12)
 
 
 def binta(rng):
@@ -90,27 +99,27 @@ def binta(rng):
 
 
 def shot(rng):
-    """A gunshot: broadband crack, a low boom, a darkening blast and two wall echoes."""
+    """A gunshot: broadband crack, a boom, a darkening blast and two wall echoes."""
     n = samples(0.45)
     blast = svf(white(n, rng), glide(n, 7000, 350, 0.07), 0.8) * attack_decay(n, 0.0, 0.12)
     body = mix(
         (1.0, level(burst(rng, 0.03, 200, 16000, 0.004)), 0.0),
-        (0.9, thump(0.30, 110, 38, 0.030, 0.090), 0.0),
+        (0.9, thump(0.30, 230, 145, 0.030, 0.060, 0.010), 0.0),
         (0.9, level(blast), 0.0),
     )
-    echo = spectral_filter(body, band(150, 2500))
-    return soft_clip(mix((1.0, body, 0.0), (0.22, echo, 0.11), (0.10, echo, 0.23)), 12)
+    echo = spectral_filter(body, band(250, 2500))
+    return punch(mix((1.0, body, 0.0), (0.22, echo, 0.11), (0.10, echo, 0.23)), 16)
 
 
 def sp_dageki(rng):
     """The special's heavy hit: a double boom, crushed crunch and a bright ring on top."""
-    boom = thump(0.60, 130, 32, 0.060, 0.200)
+    boom = thump(0.60, 220, 120, 0.060, 0.150, 0.030)
     t = seconds(samples(0.5))
     ring = sum(np.sin(2 * np.pi * f * t) * a for f, a in
                ((523.0, 1.0), (1187.0, 0.7), (1731.0, 0.5), (2690.0, 0.35)))
     ring *= exp_decay(len(t), 0.14)
-    crunch = soft_clip(level(burst(rng, 0.50, 150, 3500, 0.060)), 14)
-    return soft_clip(mix(
+    crunch = soft_clip(level(burst(rng, 0.50, 200, 3500, 0.060, 0.030)), 14)
+    return punch(mix(
         (1.0, boom, 0.0),
         (0.5, boom, 0.045),
         (0.8, crunch, 0.0),
@@ -122,16 +131,16 @@ def sp_dageki(rng):
 def hadou(rng):
     """An energy wave landing: a resonant buzzing sweep that falls, over a thump and a rush."""
     n = samples(0.6)
-    pitch = glide(n, 880, 110, 0.15)
+    pitch = glide(n, 880, 150, 0.15)
     phase = np.cumsum(pitch) / RATE
     buzz = sum((2.0 * ((phase * d) % 1.0) - 1.0) for d in (1.0, 1.007, 0.993)) / 3.0
-    swept = svf(buzz, glide(n, 5000, 300, 0.18), 4.0) * attack_decay(n, 0.001, 0.16)
+    swept = svf(buzz, glide(n, 5000, 400, 0.18), 4.0) * attack_decay(n, 0.001, 0.16)
     rush = svf(white(n, rng), glide(n, 6000, 500, 0.12), 1.5, "band") * attack_decay(n, 0.0, 0.15)
-    return soft_clip(mix(
+    return punch(mix(
         (1.0, level(swept), 0.0),
         (0.35, level(rush), 0.0),
-        (0.9, thump(0.25, 180, 50, 0.030, 0.070), 0.0),
-    ), 8)
+        (0.9, thump(0.25, 240, 130, 0.030, 0.060, 0.015), 0.0),
+    ), 14)
 
 
 def explosion(rng):
@@ -209,19 +218,27 @@ def decide(rng):
     return mix(*parts)
 
 
-# File under sound/se/, its builder, and the seed of its noise.
+# How loud each kind of sound is set: hits by their level through a small speaker (dBFS, the
+# loudest 100 ms above 200 Hz; see audio_loudness), every strong hit 4 dB over the weak ones so
+# a kyou is heard to land harder; the flame that tells a hissatsu is ready sits under the hits.
+# Steps and menu sounds are set by their peak.
+SPEAKER_LEVELS = {"weak": -17.0, "strong": -13.0, "flame": -19.0}
+PEAK_DBFS = -1.0
+
+# File under sound/se/, its builder, the seed of its noise, and its kind (None: set by peak).
+# Strong hits are those the kyou and hissatsu rows play.
 EFFECTS = [
-    ("attack/jakuPunch.wav", jaku_punch, 16),
-    ("attack/jakuKick.wav", jaku_kick, 17),
-    ("attack/kyouPunch.wav", kyou_punch, 18),
-    ("attack/kyouKick.wav", kyou_kick, 19),
-    ("attack/binta.wav", binta, 20),
-    ("attack/shot.wav", shot, 21),
-    ("attack/spDageki.wav", sp_dageki, 22),
-    ("attack/hadou.wav", hadou, 23),
-    ("attack/explosion.wav", explosion, 24),
-    ("attack/fire.wav", fire, 25),
-    ("attack/step.wav", step, 26),
-    ("select/cursor.wav", cursor, 27),
-    ("select/decide.wav", decide, 28),
+    ("attack/jakuPunch.wav", jaku_punch, 16, "weak"),
+    ("attack/jakuKick.wav", jaku_kick, 17, "weak"),
+    ("attack/kyouPunch.wav", kyou_punch, 18, "strong"),
+    ("attack/kyouKick.wav", kyou_kick, 19, "strong"),
+    ("attack/binta.wav", binta, 20, "weak"),
+    ("attack/shot.wav", shot, 21, "strong"),
+    ("attack/spDageki.wav", sp_dageki, 22, "strong"),
+    ("attack/hadou.wav", hadou, 23, "strong"),
+    ("attack/explosion.wav", explosion, 24, None),
+    ("attack/fire.wav", fire, 25, "flame"),
+    ("attack/step.wav", step, 26, None),
+    ("select/cursor.wav", cursor, 27, None),
+    ("select/decide.wav", decide, 28, None),
 ]

@@ -1,6 +1,8 @@
-"""Reading and writing the game's audio: 44.1 kHz 16-bit PCM WAV, raw floats from sox."""
+"""Reading and writing the game's audio: 44.1 kHz 16-bit PCM WAV, raw floats from sox, decoded
+music tracks."""
 import subprocess
 import wave
+from pathlib import Path
 
 import numpy as np
 
@@ -37,6 +39,13 @@ def write_wav(path, x):
         out.writeframes(to_pcm16(x))
 
 
+def read_wav(path):
+    """A 16-bit WAV as floats in [-1, 1]: mono (1-D) or stereo (N x 2)."""
+    with wave.open(str(path)) as w:
+        x = np.frombuffer(w.readframes(w.getnframes()), dtype="<i2") / 32767.0
+        return x if w.getnchannels() == 1 else x.reshape(-1, w.getnchannels())
+
+
 def sox_to_float(in_args, effects):
     """Runs sox on in_args (input file and its options) and returns mono float samples at RATE."""
     cmd = (["sox", "-V1", "-R"] + list(in_args)
@@ -44,3 +53,30 @@ def sox_to_float(in_args, effects):
            + list(effects))
     raw = subprocess.run(cmd, check=True, stdout=subprocess.PIPE).stdout
     return np.frombuffer(raw, dtype="<f4").astype(np.float64)
+
+
+# lame's tag: "LAME", 9 bytes of version, then 12 bytes to the encoder delay and padding
+# (12 bits each); an MP3 decoder adds 529 samples of delay of its own.
+LAME_TAG_DELAY_OFFSET = 21
+MP3_DECODER_DELAY = 529
+
+
+def mp3_gapless_trim(path):
+    """(samples to drop at the start, samples to drop at the end) for an MP3 lame wrote."""
+    head = Path(path).read_bytes()[:4096]
+    tag = head.index(b"LAME") + LAME_TAG_DELAY_OFFSET
+    packed = int.from_bytes(head[tag:tag + 3], "big")
+    delay, padding = packed >> 12, packed & 0xFFF
+    return delay + MP3_DECODER_DELAY, padding - MP3_DECODER_DELAY
+
+
+def read_track(path):
+    """A music track decoded to stereo floats (N x 2), exactly the loop that was encoded."""
+    raw = subprocess.run(["sox", "-V1", "-R", str(path), "-t", "raw", "-e", "floating-point",
+                          "-b", "32", "-c", "2", "-r", str(RATE), "-"],
+                         check=True, stdout=subprocess.PIPE).stdout
+    x = np.frombuffer(raw, dtype="<f4").astype(np.float64).reshape(-1, 2)
+    if Path(path).suffix == ".mp3":
+        start, end = mp3_gapless_trim(path)
+        x = x[start:len(x) - end]
+    return x

@@ -13,11 +13,17 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from audio_dsp import trim  # noqa: E402
-from audio_effects import EFFECTS  # noqa: E402
-from audio_io import RATE, normalise, peak_db, write_wav  # noqa: E402
+from audio_effects import EFFECTS, PEAK_DBFS, SPEAKER_LEVELS  # noqa: E402
+from audio_io import RATE, db_to_gain, normalise, peak_db, write_wav  # noqa: E402
+from audio_loudness import speaker_level  # noqa: E402
 from audio_voices import build_voices  # noqa: E402
 
-EFFECT_PEAK_DBFS = -1.0
+
+def levelled(x, kind):
+    """A hit at its kind's level through a small speaker; any other sound by its peak."""
+    if kind is None:
+        return normalise(x, PEAK_DBFS)
+    return x * db_to_gain(SPEAKER_LEVELS[kind] - speaker_level(x))
 
 
 def write(path, x):
@@ -34,9 +40,9 @@ def main():
 
     for name, x in build_voices():
         write(se / "voice" / name, x)
-    for name, build, seed in EFFECTS:
+    for name, build, seed, kind in EFFECTS:
         x = build(np.random.default_rng(seed))
-        write(se / name, normalise(trim(x, floor_db=-60.0), EFFECT_PEAK_DBFS))
+        write(se / name, levelled(trim(x, floor_db=-60.0), kind))
 
 
 if __name__ == "__main__":
