@@ -19,7 +19,7 @@ namespace {
 
 constexpr int LOADED_IMAGES = 81;
 constexpr int LOADED_SOUNDS = 29;
-constexpr int REAL_TRACKS = 3;  // 00-menu.mp3, 10-battle-blaze.mp3, 20-battle-storm.ogg
+constexpr int REAL_TRACKS = 5;  // 00-menu.mp3, 10-battle-blaze.mp3, then 20-, 30-, 40-battle-*.ogg
 constexpr const char* FONT_FILE = "font/FAMania/FAMania2.6.TTF";
 constexpr const char* FONT_FAILURE = "フォント読込失敗";
 

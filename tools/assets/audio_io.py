@@ -55,28 +55,14 @@ def sox_to_float(in_args, effects):
     return np.frombuffer(raw, dtype="<f4").astype(np.float64)
 
 
-# lame's tag: "LAME", 9 bytes of version, then 12 bytes to the encoder delay and padding
-# (12 bits each); an MP3 decoder adds 529 samples of delay of its own.
-LAME_TAG_DELAY_OFFSET = 21
-MP3_DECODER_DELAY = 529
-
-
-def mp3_gapless_trim(path):
-    """(samples to drop at the start, samples to drop at the end) for an MP3 lame wrote."""
-    head = Path(path).read_bytes()[:4096]
-    tag = head.index(b"LAME") + LAME_TAG_DELAY_OFFSET
-    packed = int.from_bytes(head[tag:tag + 3], "big")
-    delay, padding = packed >> 12, packed & 0xFFF
-    return delay + MP3_DECODER_DELAY, padding - MP3_DECODER_DELAY
-
-
 def read_track(path):
-    """A music track decoded to stereo floats (N x 2), exactly the loop that was encoded."""
-    raw = subprocess.run(["sox", "-V1", "-R", str(path), "-t", "raw", "-e", "floating-point",
-                          "-b", "32", "-c", "2", "-r", str(RATE), "-"],
-                         check=True, stdout=subprocess.PIPE).stdout
-    x = np.frombuffer(raw, dtype="<f4").astype(np.float64).reshape(-1, 2)
+    """A music track decoded to stereo floats (N x 2), exactly the loop that was encoded. MP3s
+    go through mpg123, the decoder the game's mixer uses, which drops the encoder's delay and
+    padding as lame's tag gives them; sox decodes the Ogg files."""
     if Path(path).suffix == ".mp3":
-        start, end = mp3_gapless_trim(path)
-        x = x[start:len(x) - end]
-    return x
+        cmd = ["mpg123", "-q", "-s", "-e", "f32", "--stereo", "-r", str(RATE), str(path)]
+    else:
+        cmd = ["sox", "-V1", "-R", str(path), "-t", "raw", "-e", "floating-point", "-b", "32",
+               "-c", "2", "-r", str(RATE), "-"]
+    raw = subprocess.run(cmd, check=True, stdout=subprocess.PIPE).stdout
+    return np.frombuffer(raw, dtype="<f4").astype(np.float64).reshape(-1, 2)

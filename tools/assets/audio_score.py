@@ -1,4 +1,4 @@
-"""Songs as data and the sequencer that renders them.
+"""Songs as data, and the sequencer that turns them into timed notes for General MIDI.
 
 A song is a list of sections; a section holds one chord entry per bar and names the patterns
 its parts play. Written notation, one sixteenth note per step, 16 steps per bar:
@@ -9,16 +9,13 @@ its parts play. Written notation, one sixteenth note per step, 16 steps per bar:
 - drum pattern, per drum letter (k kick, s snare, h hat, o open hat, c crash, t tom):
   X loud, x normal, g ghost, anything else silent.
 
-The render is circular: tails running past the end are added at the start, so the track
-loops without a seam."""
+Each part plays a General MIDI instrument; the drums play a General MIDI kit."""
 from dataclasses import dataclass, field
 
-import numpy as np
-
 from audio_io import RATE
-from audio_synth import NOTE_NAMES, Voice, drum_kit, midi_of, render_note
 
 STEPS_PER_BAR = 16
+NOTE_NAMES = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
 
 CHORD_QUALITIES = {
     "": (0, 4, 7), "m": (0, 3, 7), "7": (0, 4, 7, 10), "maj7": (0, 4, 7, 11),
@@ -27,17 +24,29 @@ CHORD_QUALITIES = {
 
 DRUM_LEVELS = {"X": 1.0, "x": 0.75, "g": 0.35}
 
+# The General MIDI drum keys the pattern letters play, unless a song names others.
+DRUM_KEYS = {"k": 36, "s": 38, "h": 42, "o": 46, "c": 49, "t": 45}
+
+
+def midi_of(name):
+    """'A4' -> 69, 'C#5' -> 73, 'Bb3' -> 58."""
+    pitch = NOTE_NAMES[name[0]]
+    rest = name[1:]
+    while rest and rest[0] in "#b":
+        pitch += 1 if rest[0] == "#" else -1
+        rest = rest[1:]
+    return 12 * (int(rest) + 1) + pitch
+
 
 @dataclass(frozen=True)
 class Part:
-    """How a part sits in the mix: voice (none for the drums), level, stereo place and echo
-    (steps, feedback, wet)."""
-    voice: Voice = None
+    """How a part sits in the mix: its General MIDI instrument (a kit for the drums), level
+    (0..1), stereo place (-1 left .. 1 right) and how much of it goes to the hall's reverb
+    (0..1)."""
+    instrument: str
     gain: float = 1.0
     pan: float = 0.0
-    echo_steps: int = 0
-    echo_feedback: float = 0.0
-    echo_wet: float = 0.0
+    reverb: float = 0.2
 
 
 @dataclass(frozen=True)
@@ -58,7 +67,6 @@ class Section:
 class Song:
     name: str
     bpm: int
-    seed: int
     bass_root: str               # the octave the bass sits in, e.g. "A1"
     arp_root: str
     pad_root: str
@@ -67,6 +75,7 @@ class Song:
     sections: dict               # name -> Section
     order: list
     drum_gain: dict = field(default_factory=dict)
+    drum_keys: dict = field(default_factory=dict)   # letter -> key, over DRUM_KEYS
 
     @property
     def step_samples(self):
@@ -194,16 +203,6 @@ def drum_hits(section, song):
     return hits
 
 
-def add_circular(track, x, start):
-    """Adds x into track at start, wrapping anything past the end round to the beginning."""
-    n = len(track)
-    start %= n
-    head = min(len(x), n - start)
-    track[start:start + head] += x[:head]
-    if head < len(x):
-        track[:len(x) - head] += x[head:]
-
-
 def section_notes(section, song):
     """Pitched notes of a section by part name."""
     notes = {}
@@ -220,44 +219,23 @@ def section_notes(section, song):
     return notes
 
 
-def render_tracks(song):
-    """Renders every part of the song into its own mono track, all exactly the song's length."""
-    step = song.step_samples
-    total_steps = sum(len(song.sections[name].chords) for name in song.order) * STEPS_PER_BAR
-    length = total_steps * step
-    tracks = {name: np.zeros(length) for name in song.parts}
-    kit = drum_kit(song.seed)
+def song_steps(song):
+    return sum(len(song.sections[name].chords) for name in song.order) * STEPS_PER_BAR
+
+
+def song_notes(song):
+    """Every note of one pass through the song by part name, as (first step, steps, key,
+    velocity 0..1); the drums' notes are their kit's keys, one step long."""
+    keys = {**DRUM_KEYS, **song.drum_keys}
+    notes = {name: [] for name in song.parts}
     at = 0
     for name in song.order:
         section = song.sections[name]
-        for part, notes in section_notes(section, song).items():
-            voice = song.parts[part].voice
-            for first, held, midi, velocity in notes:
-                add_circular(tracks[part], render_note(voice, midi, held * step, velocity),
-                             (at + first) * step)
+        for part, part_notes in section_notes(section, song).items():
+            notes[part] += [(at + first, held, key, velocity)
+                            for first, held, key, velocity in part_notes]
         if section.drums:
-            for first, drum, level in drum_hits(section, song):
-                gain = level * song.drum_gain.get(drum, 1.0)
-                add_circular(tracks["drums"], kit[drum] * gain, (at + first) * step)
+            notes["drums"] += [(at + first, 1, keys[drum], level * song.drum_gain.get(drum, 1.0))
+                               for first, drum, level in drum_hits(section, song)]
         at += len(section.chords) * STEPS_PER_BAR
-    return tracks
-
-
-def place(track, part, step):
-    """Pans a mono track (constant power) and adds its ping-pong echo, wrapped round the loop."""
-    angle = (part.pan + 1.0) * np.pi / 4.0
-    stereo = np.stack((track * np.cos(angle), track * np.sin(angle)), axis=1) * part.gain
-    if part.echo_steps:
-        delay = part.echo_steps * step
-        level = part.echo_wet
-        for repeat in range(1, 7):
-            side = repeat % 2
-            stereo[:, side] += np.roll(track, repeat * delay) * level * part.gain
-            level *= part.echo_feedback
-    return stereo
-
-
-def render_song(song):
-    """The song's stereo mix, before mastering."""
-    tracks = render_tracks(song)
-    return sum(place(tracks[name], song.parts[name], song.step_samples) for name in song.parts)
+    return notes

@@ -1,8 +1,8 @@
-"""The game's three tracks, written out as sections (notation in audio_score)."""
+"""The game's tracks, written out as sections (notation in audio_score), each with its own band
+of General MIDI instruments and its own tempo."""
 from audio_score import Part, Section, Song
-from audio_synth import Voice
 
-# ---------------------------------------------------------------- menu: calm, F major, 105 BPM
+# ------------------------------------------------ menu: calm, F major, 105 BPM, a lounge band
 
 MENU_DRUMS = {
     "soft": {"k": "X.......x.......", "s": "....x.......x...", "h": "g.x.g.x.g.x.g.x."},
@@ -11,22 +11,15 @@ MENU_DRUMS = {
 }
 
 MENU = Song(
-    name="00-menu", bpm=105, seed=100,
+    name="00-menu", bpm=105,
     bass_root="G1", arp_root="E4", pad_root="F3",
     parts={
-        "lead": Part(Voice("pulse25", attack=0.006, decay=0.3, sustain=0.65, release=0.12,
-                           brightness=3500, vibrato_cents=18), gain=0.63, pan=-0.1,
-                     echo_steps=3, echo_feedback=0.35, echo_wet=0.28),
-        "double": Part(Voice("triangle", attack=0.006, decay=0.3, sustain=0.8, release=0.1),
-                       gain=0.3, pan=0.15),
-        "bass": Part(Voice("triangle", attack=0.003, decay=0.25, sustain=0.8, release=0.05,
-                           brightness=2000), gain=0.49),
-        "arp": Part(Voice("pulse12", attack=0.002, decay=0.08, sustain=0.2, release=0.05,
-                          brightness=4000), gain=0.48, pan=0.45,
-                    echo_steps=3, echo_feedback=0.3, echo_wet=0.3),
-        "pad": Part(Voice("saw", attack=0.25, decay=0.6, sustain=0.8, release=0.35,
-                          brightness=900, detune_cents=9), gain=0.23, pan=-0.25),
-        "drums": Part(gain=0.9),
+        "lead": Part("electric piano", gain=0.85, pan=-0.1, reverb=0.35),
+        "double": Part("vibraphone", gain=0.7, pan=0.2, reverb=0.35),
+        "bass": Part("fingered bass", gain=0.8, reverb=0.05),
+        "arp": Part("celesta", gain=0.5, pan=0.45, reverb=0.4),
+        "pad": Part("warm pad", gain=0.75, pan=-0.25, reverb=0.4),
+        "drums": Part("brush kit", gain=0.8, reverb=0.2),
     },
     drum_patterns=MENU_DRUMS,
     drum_gain={"k": 1.0, "s": 0.6, "h": 0.8},
@@ -64,7 +57,7 @@ MENU = Song(
     order=["intro", "a", "b", "a2"],
 )
 
-# -------------------------------------------------------- battle 1: driving, A minor, 150 BPM
+# -------------------------------------------- battle 1: driving, A minor, 150 BPM, a rock band
 
 BLAZE_DRUMS = {
     "intro": {"k": "X.......X.......", "h": "x.x.x.x.x.x.x.x."},
@@ -81,22 +74,15 @@ BLAZE_A = ("A4:2 C5:2 E5:2 A5:4 G5:2 E5:2 C5:2 | F5:6 E5:2 C5:4 A4:4 | "
            "G5:4 F5:2 E5:2 D5:4 B4:4 | G#5:8 E5:4 B4:4")
 
 BLAZE = Song(
-    name="10-battle-blaze", bpm=150, seed=200,
+    name="10-battle-blaze", bpm=150,
     bass_root="E1", arp_root="A4", pad_root="E3",
     parts={
-        "lead": Part(Voice("pulse50", attack=0.003, decay=0.2, sustain=0.7, release=0.06,
-                           brightness=4500, vibrato_cents=20, vibrato_delay=0.2),
-                     gain=0.43, pan=-0.08, echo_steps=3, echo_feedback=0.3, echo_wet=0.22),
-        "double": Part(Voice("pulse25", attack=0.003, decay=0.2, sustain=0.6, release=0.05,
-                             brightness=3000), gain=0.3, pan=0.3),
-        "bass": Part(Voice("saw", attack=0.002, decay=0.09, sustain=0.55, release=0.03,
-                           brightness=700), gain=0.75),
-        "arp": Part(Voice("pulse12", attack=0.001, decay=0.05, sustain=0.15, release=0.03,
-                          brightness=5000), gain=0.6, pan=0.5,
-                    echo_steps=2, echo_feedback=0.25, echo_wet=0.25),
-        "pad": Part(Voice("saw", attack=0.02, decay=0.25, sustain=0.5, release=0.12,
-                          brightness=1400, detune_cents=12), gain=0.38, pan=-0.35),
-        "drums": Part(gain=0.8),
+        "lead": Part("overdriven guitar", gain=0.85, pan=-0.15, reverb=0.25),
+        "double": Part("distortion guitar", gain=0.6, pan=0.3, reverb=0.2),
+        "bass": Part("picked bass", gain=0.9, reverb=0.0),
+        "arp": Part("muted guitar", gain=0.85, pan=0.5, reverb=0.15),
+        "pad": Part("rock organ", gain=0.7, pan=-0.35, reverb=0.25),
+        "drums": Part("power kit", gain=0.95, reverb=0.15),
     },
     drum_patterns=BLAZE_DRUMS,
     drum_gain={"k": 1.0, "s": 0.8, "h": 0.7, "o": 0.7, "t": 0.8},
@@ -143,7 +129,7 @@ BLAZE = Song(
     order=["intro", "a", "a2", "b", "break", "c"],
 )
 
-# ------------------------------------------------------ battle 2: tense, D minor, 140 BPM
+# ---------------------------------------- battle 2: tense, D minor, 126 BPM, an orchestra
 
 STORM_DRUMS = {
     "bass_only": {"h": "x...x...x...x..."},
@@ -160,23 +146,15 @@ STORM_A = ("D5:3 F5:3 A5:2 D6:4 C6:2 A5:2 | Bb5:6 A5:2 F5:4 D5:4 | "
            "G5:3 Bb5:3 D6:2 C6:2 Bb5:2 A5:2 G5:2 | A5:8 C#6:4 E6:4")
 
 STORM = Song(
-    name="20-battle-storm", bpm=140, seed=300,
+    name="20-battle-storm", bpm=126,
     bass_root="G1", arp_root="D4", pad_root="D3",
     parts={
-        "lead": Part(Voice("saw", attack=0.004, decay=0.25, sustain=0.7, release=0.07,
-                           brightness=2600, vibrato_cents=22, vibrato_delay=0.16,
-                           detune_cents=7), gain=0.9, pan=0.08,
-                     echo_steps=3, echo_feedback=0.33, echo_wet=0.24),
-        "double": Part(Voice("pulse50", attack=0.004, decay=0.2, sustain=0.65, release=0.05,
-                             brightness=2500), gain=0.22, pan=-0.3),
-        "bass": Part(Voice("pulse25", attack=0.002, decay=0.1, sustain=0.6, release=0.03,
-                           brightness=900), gain=0.75),
-        "arp": Part(Voice("pulse12", attack=0.001, decay=0.05, sustain=0.2, release=0.03,
-                          brightness=5000), gain=0.64, pan=-0.5,
-                    echo_steps=3, echo_feedback=0.3, echo_wet=0.25),
-        "pad": Part(Voice("triangle", attack=0.15, decay=0.5, sustain=0.8, release=0.3,
-                          brightness=3000, detune_cents=10), gain=0.32, pan=0.3),
-        "drums": Part(gain=0.8),
+        "lead": Part("brass section", gain=0.9, pan=0.1, reverb=0.4),
+        "double": Part("string ensemble", gain=0.85, pan=-0.3, reverb=0.4),
+        "bass": Part("contrabass", gain=1.0, reverb=0.25),
+        "arp": Part("pizzicato strings", gain=0.7, pan=-0.45, reverb=0.35),
+        "pad": Part("choir", gain=0.8, pan=0.3, reverb=0.5),
+        "drums": Part("orchestra kit", gain=0.9, reverb=0.35),
     },
     drum_patterns=STORM_DRUMS,
     drum_gain={"k": 1.0, "s": 0.8, "h": 0.7, "o": 0.7},
@@ -220,5 +198,121 @@ STORM = Song(
     order=["intro", "a", "b", "a2", "c", "turn"],
 )
 
-# File name (without extension) -> (song, container).
-TRACKS = [(MENU, "mp3"), (BLAZE, "mp3"), (STORM, "ogg")]
+# -------------------------------------------- battle 3: stately, E minor, 100 BPM, a shrine band
+
+SHRINE_DRUMS = {
+    "call": {"k": "X.......X...X...", "t": "....x.......x.x."},
+    "beat": {"k": "X..x..x.X..x....", "s": "....X.......X...", "h": "x.x.x.x.x.x.x.x.",
+             "t": "..............xx"},
+    "push": {"k": "X..x..x.X..x..x.", "s": "....X..g....X..g", "h": "xxxxxxxxxxxxxxxx",
+             "t": "..............XX"},
+    "roll": {"k": "X...X...X...X...", "t": "x.x.x.x.xxxxXXXX"},
+    "fill": {"k": "X.......X.......", "t": "....xxxxXxXxXXXX"},
+}
+
+SHRINE_A = ("E5:6 F5:2 A5:4 B5:4 | C6:4 B5:4 A5:8 | A5:6 C6:2 B5:4 A5:4 | E5:12 r:4 | "
+            "F5:6 A5:2 C6:4 B5:4 | A5:4 F5:4 E5:8 | D#5:4 F#5:4 A5:4 B5:4 | E5:16")
+
+SHRINE = Song(
+    name="30-battle-shrine", bpm=100,
+    bass_root="E2", arp_root="E4", pad_root="E3",
+    parts={
+        "lead": Part("shakuhachi", gain=0.9, pan=-0.1, reverb=0.45),
+        "double": Part("shamisen", gain=0.9, pan=0.3, reverb=0.25),
+        "bass": Part("taiko drum", gain=0.9, reverb=0.3),
+        "arp": Part("koto", gain=0.75, pan=-0.4, reverb=0.35),
+        "pad": Part("new age pad", gain=0.9, pan=0.25, reverb=0.5),
+        "drums": Part("room kit", gain=0.9, reverb=0.3),
+    },
+    drum_patterns=SHRINE_DRUMS,
+    drum_gain={"k": 1.0, "s": 0.7, "h": 0.6, "t": 0.9},
+    drum_keys={"k": 35, "h": 75, "t": 41},  # a deep bass drum, claves, a low floor tom
+    sections={
+        "intro": Section(
+            chords=("Em", "Em", "F", "Em"),
+            bass="R-------R---R---", arp="0.1.2.1.0.1.2.1.", drums="call"),
+        "a": Section(
+            chords=("Em", "Em", "Am", "Am", "F", "F", "B7", "Em"),
+            lead=SHRINE_A,
+            bass="R-----R-R---O---", arp="0120012001200120", drums="beat", fill="fill",
+            crash=True),
+        "b": Section(
+            chords=("Am", "Am", "Em", "Em", "F", "G", "Am", "B7"),
+            lead="A5:4 C6:4 E6:8 | D6:4 C6:4 B5:4 A5:4 | B5:6 A5:2 G5:4 E5:4 | "
+                 "E5:8 G5:4 B5:4 | C6:6 A5:2 F5:4 A5:4 | B5:6 G5:2 D5:4 G5:4 | "
+                 "A5:4 E5:4 C6:4 B5:4 | B5:8 A5:4 F#5:4",
+            double=True,
+            bass="R-----R-R---O---", arp="0120012001200120", pad=True, drums="beat",
+            fill="fill", crash=True),
+        "break": Section(
+            chords=("Em", "F", "Em", "F"),
+            bass="R.......R.......", arp="0.1.2.3.2.1.0...", pad=True, drums="roll"),
+        "a2": Section(
+            chords=("Em", "Em", "Am", "Am", "F", "F", "B7", "Em"),
+            lead=SHRINE_A, double=True,
+            bass="R-----R-R---O---", arp="0120012001200120", pad=True, drums="push",
+            fill="fill", crash=True),
+    },
+    order=["intro", "a", "b", "break", "a2"],
+)
+
+# ---------------------------------------- battle 4: racing, C minor, 175 BPM, synthesisers
+
+NEON_DRUMS = {
+    "four": {"k": "X...X...X...X...", "h": "..x...x...x...x."},
+    "drive": {"k": "X...X...X...X...", "s": "....X.......X...", "h": "xgxgxgxgxgxgxgxg",
+              "o": "..x...x...x...x."},
+    "half": {"k": "X.......X.......", "s": "........X.......", "h": "x.x.x.x.x.x.x.x."},
+    "fill": {"k": "X...X...X...X...", "s": "....X...xxXxXXXX", "h": "xgxgxgxg........"},
+}
+
+NEON_A = ("C5:2 Eb5:2 G5:2 C6:4 Bb5:2 G5:2 Eb5:2 | Ab5:6 G5:2 Eb5:4 C5:4 | "
+          "Bb4:2 Eb5:2 G5:2 Bb5:4 G5:2 Eb5:2 G5:2 | F5:8 D5:4 Bb4:4 | "
+          "C5:2 Eb5:2 G5:2 C6:4 D6:2 Eb6:2 D6:2 | C6:6 Ab5:2 Eb5:4 Ab5:4 | "
+          "F5:4 Ab5:4 C6:4 Ab5:4 | G5:8 B4:4 D5:4")
+
+NEON = Song(
+    name="40-battle-neon", bpm=175,
+    bass_root="C1", arp_root="C4", pad_root="C3",
+    parts={
+        "lead": Part("saw lead", gain=0.95, pan=0.05, reverb=0.25),
+        "double": Part("square lead", gain=0.55, pan=-0.3, reverb=0.2),
+        "bass": Part("synth bass", gain=0.85, reverb=0.0),
+        "arp": Part("polysynth", gain=0.6, pan=0.45, reverb=0.3),
+        "pad": Part("synth strings", gain=0.7, pan=-0.2, reverb=0.4),
+        "drums": Part("electronic kit", gain=0.8, reverb=0.1),
+    },
+    drum_patterns=NEON_DRUMS,
+    drum_gain={"k": 1.0, "s": 0.85, "h": 0.6, "o": 0.6},
+    sections={
+        "intro": Section(
+            chords=("Cm", "Cm", "Ab", "Bb"),
+            bass="R.R.R.R.R.R.O.R.", arp="0120120120120120", drums="four", fill="fill"),
+        "a": Section(
+            chords=("Cm", "Ab", "Eb", "Bb", "Cm", "Ab", "Fm", "G"),
+            lead=NEON_A,
+            bass="R.RO.RR.R.RO.RR.", arp="0120120120120120", drums="drive", fill="fill",
+            crash=True),
+        "b": Section(
+            chords=("Ab", "Bb", "Gm", "Cm", "Ab", "Bb", "Eb", "G"),
+            lead="Eb6:4 C6:4 Ab5:4 C6:4 | D6:6 Bb5:2 F5:8 | G5:4 Bb5:4 D6:4 Bb5:4 | "
+                 "C6:8 G5:4 Eb5:4 | Ab5:2 C6:2 Eb6:4 F6:4 Eb6:4 | D6:4 Bb5:4 F5:4 Bb5:4 | "
+                 "G5:2 Bb5:2 Eb6:4 D6:4 Bb5:4 | B5:8 D6:4 G6:4",
+            double=True,
+            bass="R.RO.RR.R.RO.RR.", arp="0120120120120120", pad=True, drums="drive",
+            fill="fill", crash=True),
+        "break": Section(
+            chords=("Cm", "Ab", "Fm", "G"),
+            bass="R-------R-------", arp="0123012301230123", pad=True, drums="half",
+            crash=True),
+        "c": Section(
+            chords=("Cm", "Ab", "Eb", "Bb", "Cm", "Ab", "Fm", "G"),
+            lead=NEON_A, double=True,
+            bass="R.RO.RR.R.RO.RR.", arp="0120120120120120", pad=True, drums="drive",
+            fill="fill", crash=True),
+    },
+    order=["intro", "a", "b", "break", "c"],
+)
+
+# File name (without extension) -> (song, container). The menu's is the first MP3 by name.
+TRACKS = [(MENU, "mp3"), (BLAZE, "mp3"), (STORM, "ogg"), (SHRINE, "ogg"), (NEON, "ogg")]

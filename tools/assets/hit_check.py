@@ -19,6 +19,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 from audio_effects import EFFECTS  # noqa: E402
 from audio_io import read_track, read_wav  # noqa: E402
 from audio_loudness import db, low_share, mixer_gain, speaker_level, speaker_level_percentile  # noqa: E402
+from music_check import tracks_in  # noqa: E402
 
 
 def sounds_of(kind):
@@ -44,10 +45,19 @@ def hit_sounds(data):
 
 
 def battle_tracks(data):
-    """Every track but the menu's (the first MP3 by name)."""
-    bgm = data / "sound" / "bgm"
-    names = sorted(p.name for p in bgm.glob("*.mp3")) + sorted(p.name for p in bgm.glob("*.ogg"))
-    return {name: read_track(bgm / name) for name in names[1:]}
+    """Every track but the menu's (the first listed)."""
+    return {path.name: read_track(path) for path in tracks_in(data)[1:]}
+
+
+def music_loud_passages(tracks):
+    """The loudest battle track's loud passages through a small speaker, dBFS in the file."""
+    return max(speaker_level_percentile(x, MUSIC_LOUD_PERCENTILE) for x in tracks.values())
+
+
+def over_music(levels, tracks):
+    """Each sound's level above the music's loud passages as the game plays them, dB."""
+    music = music_loud_passages(tracks) + db(mixer_gain(MUSIC_VOLUME))
+    return {name: level + db(mixer_gain(HIT_VOLUME)) - music for name, level in levels.items()}
 
 
 def strong_margins(levels):
@@ -79,18 +89,17 @@ def main():
 
     sounds = hit_sounds(data)
     tracks = battle_tracks(data)
-    hit_gain, music_gain = db(mixer_gain(HIT_VOLUME)), db(mixer_gain(MUSIC_VOLUME))
-    music_loud = max(speaker_level_percentile(x, MUSIC_LOUD_PERCENTILE) for x in tracks.values())
+    music_loud = music_loud_passages(tracks)
     music_peak = max(float(np.max(np.abs(x))) for x in tracks.values())
     levels = {name: speaker_level(x) for name, x in sounds.items()}
+    margins = over_music(levels, tracks)
 
     print(f"{'sound':10s} {'peak dBFS':>9s} {'<150 Hz':>8s} {'level':>7s} {'over music':>10s}")
     for name, x in sounds.items():
-        over = levels[name] + hit_gain - (music_loud + music_gain)
         print(f"{name:10s} {db(np.max(np.abs(x))):9.1f} {low_share(x):8.0%} {levels[name]:7.1f} "
-              f"{over:10.1f}")
+              f"{margins[name]:10.1f}")
     print(f"battle music's loud passages: {music_loud:.1f} dBFS in the file, "
-          f"{music_loud + music_gain:.1f} dBFS in the game")
+          f"{music_loud + db(mixer_gain(MUSIC_VOLUME)):.1f} dBFS in the game")
     for name, margin in strong_margins(levels).items():
         print(f"{name} above the loudest weak hit: {margin:+.1f} dB")
     peak, pair = worst_trade(sounds, music_peak)

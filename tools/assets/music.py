@@ -1,11 +1,14 @@
 #!/usr/bin/python3
 """Regenerates the game's music under <data>/sound/bgm/: the menu track (its name sorts first
-among the MP3 files) and the battle tracks, in MP3 and Ogg Vorbis.
+among the MP3 files) and the battle tracks, in MP3 and Ogg Vorbis. Each song is written as
+MIDI, played by fluidsynth with the FluidR3 General MIDI sound font, and mastered to one
+loudness.
 
 Usage: /usr/bin/python3 tools/assets/music.py [--data DIR] [--wav DIR]
   --data  the data folder to write into (default: the repo's data/)
   --wav   also keep the mastered WAV of each track there, for checking
-Needs lame and oggenc. The same command always writes the same bytes."""
+Needs fluidsynth, fluid-soundfont-gm, python3-mido, lame and oggenc. The same command always
+writes the same bytes."""
 import argparse
 import subprocess
 import sys
@@ -18,15 +21,19 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from audio_dsp import samples  # noqa: E402
-from audio_io import RATE, normalise, peak_db, write_wav  # noqa: E402
-from audio_score import render_song  # noqa: E402
+from audio_io import RATE, db_to_gain, peak_db, write_wav  # noqa: E402
+from audio_loudness import loudness  # noqa: E402
+from audio_midi import render_loop  # noqa: E402
 from audio_songs import TRACKS  # noqa: E402
 
-# The game plays music at about -13 dB, so the tracks are mastered loud: the loudest drum
-# peaks are pulled down LIMIT_DB by a look-ahead limiter, and the margin below full scale keeps
-# the decoded MP3 (whose peaks overshoot the source a little) from clipping.
-PEAK_DBFS = -1.5
-LIMIT_DB = 5.0
+# Every track at one loudness, so no battle is louder than another; the game plays music at
+# about -13 dB under the hits and voices. A look-ahead limiter keeps the loudest drum peaks
+# under PEAK_DBFS, which leaves the hits headroom over the music (see hit_check.py) and keeps
+# the decoded MP3 (whose peaks overshoot the source a little) from clipping. The level is set
+# again after limiting, MASTER_PASSES times in all, so the loudness lands on its target.
+LOUDNESS_LUFS = -17.0
+PEAK_DBFS = -5.0
+MASTER_PASSES = 3
 LIMIT_WINDOW = 0.005
 
 MP3_ARGS = ["lame", "--quiet", "--noreplaygain", "--cbr", "-b", "128", "-q", "2"]
@@ -56,8 +63,10 @@ def limit(x, ceiling):
 
 
 def master(mix):
-    x = normalise(mix, LIMIT_DB)
-    return normalise(limit(x, 1.0), PEAK_DBFS)
+    x = mix
+    for _ in range(MASTER_PASSES):
+        x = limit(x * db_to_gain(LOUDNESS_LUFS - loudness(x)), db_to_gain(PEAK_DBFS))
+    return x
 
 
 def quietest_start(x, window=0.005):
@@ -84,18 +93,16 @@ def main():
     bgm = args.data / "sound" / "bgm"
     bgm.mkdir(parents=True, exist_ok=True)
 
-    for song, container in TRACKS:
-        x = quietest_start(master(render_song(song)))
+    for serial, (song, container) in enumerate(TRACKS, 1):
+        x = quietest_start(master(render_loop(song)))
         out = bgm / f"{song.name}.{container}"
         with tempfile.TemporaryDirectory() as tmp:
             wav = Path(args.wav or tmp) / f"{song.name}.wav"
             wav.parent.mkdir(parents=True, exist_ok=True)
             write_wav(wav, x)
-            encode(wav, out, container, serial=song.seed)
-        rms = 20 * np.log10(np.sqrt(np.mean(x ** 2)))
-        seam = float(np.max(np.abs(x[0])))
-        print(f"{out}: {len(x) / RATE:.2f} s, peak {peak_db(x):.2f} dBFS, rms {rms:.1f} dBFS, "
-              f"seam {seam:.4f}, {out.stat().st_size} bytes")
+            encode(wav, out, container, serial)
+        print(f"{out}: {song.bpm} BPM, {len(x) / RATE:.2f} s, loudness {loudness(x):.2f} LUFS, "
+              f"peak {peak_db(x):.2f} dBFS, {out.stat().st_size} bytes")
 
 
 if __name__ == "__main__":
