@@ -36,7 +36,8 @@ class Music(unittest.TestCase):
 
     def test_every_track_is_as_loud_as_the_others(self):
         levels = {name: loudness(x) for name, (_, x) in self.tracks.items()}
-        self.assertLessEqual(max(levels.values()) - min(levels.values()), LOUDNESS_SPREAD_LU, levels)
+        spread = max(levels.values()) - min(levels.values())
+        self.assertLessEqual(spread, LOUDNESS_SPREAD_LU, levels)
 
 
 if __name__ == "__main__":

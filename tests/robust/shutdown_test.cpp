@@ -67,7 +67,7 @@ TEST(ShutDown, BanksReleaseTheirHandlesAndKitEndTheFonts) {
     const int32_t fonts[] = {font16, font20, font40, font80};
 
     ReleaseAssets();
-    EXPECT_EQ(loaded.size(), size_t(81 + 4 + 29 + 3));
+    EXPECT_EQ(loaded.size(), size_t(81 + 4 + 29 + 5));  // pictures, stages, sounds, music tracks
     for (int32_t handle : loaded) EXPECT_EQ(KitDeleteHandle(handle, 0), -1) << "handle " << handle << " still live";
     for (const int32_t* table : {IMAGE_BANK.data(), BG_IMAGES.data(), SOUND_BANK.data(), BGM_LIST.data()})
         EXPECT_EQ(table[0], -1) << "a released table reads -1";

@@ -63,9 +63,9 @@ def part_track(part, channel, notes):
         events.append(((first + held) * TICKS_PER_STEP, 0,
                        mido.Message("note_off", channel=channel, note=key)))
     events.sort(key=lambda e: (e[0], e[1], e[2].note))
+    program = KITS[part.instrument] if channel == DRUM_CHANNEL else PROGRAMS[part.instrument]
     track = mido.MidiTrack([
-        mido.Message("program_change", channel=channel,
-                     program=KITS[part.instrument] if channel == DRUM_CHANNEL else PROGRAMS[part.instrument]),
+        mido.Message("program_change", channel=channel, program=program),
         controller(channel, CC_VOLUME, midi_amount(part.gain)),
         controller(channel, CC_PAN, PAN_CENTRE + int(round(PAN_SPAN * part.pan))),
         controller(channel, CC_REVERB, midi_amount(part.reverb)),

@@ -8,14 +8,14 @@ from audio_io import normalise, sox_to_float
 
 FESTIVAL_VOICE = "voice_cmu_us_slt_arctic_hts"
 FRAMES_PER_SECOND = 60
+ROUND_NUMBERS = ["one", "two", "three", "four", "five", "six", "seven", "eight"]
 
 # File under sound/se/voice/, the words, and how many frames the call's text is on screen
 # (the call starts with its text, so it must end by then). "ROUND n" shows 60 frames, "FIGHT!"
 # 40, the knock-out texts 120 and the rest 240.
 VOICE_LINES = (
     [("finalround.wav", "Final round!", 60)]
-    + [(f"round{n}.wav", f"Round {word}!", 60)
-       for n, word in enumerate(["one", "two", "three", "four", "five", "six", "seven", "eight"], 1)]
+    + [(f"round{n}.wav", f"Round {word}!", 60) for n, word in enumerate(ROUND_NUMBERS, 1)]
     + [
         ("bluewin.wav", "Blue wins!", 240),
         ("doubleKO.wav", "Double K. O.!", 240),

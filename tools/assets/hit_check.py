@@ -18,7 +18,8 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from audio_effects import EFFECTS  # noqa: E402
 from audio_io import read_track, read_wav  # noqa: E402
-from audio_loudness import db, low_share, mixer_gain, speaker_level, speaker_level_percentile  # noqa: E402
+from audio_loudness import (db, low_share, mixer_gain, speaker_level,  # noqa: E402
+                            speaker_level_percentile)
 from music_check import tracks_in  # noqa: E402
 
 
