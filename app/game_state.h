@@ -10,6 +10,7 @@
 
 #include "app/keyboard.h"
 #include "app/random.h"
+#include "assets/sound_bank.h"
 #include "scenes/battle.h"
 #include "scenes/select.h"
 
@@ -22,6 +23,7 @@ struct GAME_STATE {
     RANDOM random = {};
     SELECT_MENU_RECORD select = {};
     BATTLE_RECORD battle = {};
+    int32_t music = NO_MUSIC;  // the music list entry this game has looping
 };
 
 // Copying, comparing and checksumming go by the bytes, which is sound only

@@ -27,14 +27,13 @@ constexpr SCENE_ROW SCENES[] = {
     {UpdateBattle, DrawBattle},  // SCENE_BATTLE
 };
 
-// The ground every scene draws on: a white field between two black bands.
+}  // namespace
+
 void PaintGround() {
     KitFillBox(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, WHITE, KIT_FILLED);
     KitFillBox(0, 0, SCREEN_WIDTH, BAND_HEIGHT, BLACK, KIT_FILLED);
     KitFillBox(0, SCREEN_HEIGHT - BAND_HEIGHT, SCREEN_WIDTH, SCREEN_HEIGHT, BLACK, KIT_FILLED);
 }
-
-}  // namespace
 
 PASS_RESULT RunPass(GAME_STATE& game, const uint8_t down[KEY_CODES], PASS_DRAWING drawing) {
     TakeKeyboardSnapshot(game.keys, down);

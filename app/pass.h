@@ -19,3 +19,6 @@ enum PASS_DRAWING { PASS_DRAWN, PASS_UNDRAWN };
 // drawing and the flip; last, frameCount. When Escape is down now or was in
 // the previous pass, returns PASS_QUIT with only the snapshot taken.
 PASS_RESULT RunPass(GAME_STATE& game, const uint8_t down[KEY_CODES], PASS_DRAWING drawing);
+
+// The ground every scene draws on: a white field between two black bands.
+void PaintGround();

@@ -24,9 +24,17 @@ struct RUN_WATCH {
     std::function<void(const GAME_STATE&)> afterPass;
 };
 
+// Start-up as the game does it: the kit in the game's mode, then the
+// assets. False when the kit fails to start (after one line on stderr).
+bool StartGame(int fullScreen);
+// Shut-down: the assets, then the kit.
+void EndGame();
+
 // The whole program on whichever backend was chosen before: start-up, main
-// loop and shut-down. The generator is seeded with `seed` when given (the
-// replay tool), else from the clock. Returns the exit status: 0, or -1 when
-// the kit fails.
+// loop (local, or an online match with -host or -join) and shut-down. The
+// generator is seeded with `seed` when given (the replay tool), else from
+// the clock; online, the host's seed is the match's. Returns the exit
+// status: 0, -1 when the kit fails, 2 for a bad argument, and an online
+// match's own (see online/match.cpp).
 int RunGame(int argc, const char* const* argv, std::optional<uint32_t> seed = std::nullopt,
             const RUN_WATCH& watch = {});

@@ -69,5 +69,15 @@ void LoadSoundBank() {
 
 void ReleaseSoundBank() { ReleaseHandleTable(SOUND_BANK); }
 
+namespace {
+bool soundsMuted = false;
+}
+
 // Called wherever the game plays an effect or a voice.
-void PlaySoundEffect(int slot) { KitPlaySound(SOUND_BANK[slot], PLAY_ONCE, FROM_TOP); }
+void PlaySoundEffect(int slot) {
+    if (!soundsMuted) KitPlaySound(SOUND_BANK[slot], PLAY_ONCE, FROM_TOP);
+}
+
+void MuteGameSounds(bool muted) { soundsMuted = muted; }
+
+bool GameSoundsMuted() { return soundsMuted; }

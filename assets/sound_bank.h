@@ -2,6 +2,8 @@
 // Sound effects and voices by fixed slot, the music list, and their operations.
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 constexpr int SOUND_SLOTS = 50;  // slots 0..28 are loaded
 constexpr int SOUND_FILE_COUNT = 29;
@@ -39,15 +41,34 @@ extern const char* const SOUND_FILES[SOUND_FILE_COUNT];
 
 void LoadSoundBank();
 void ReleaseSoundBank();
+// The music files, in the order the music list takes them: MP3 before Ogg
+// Vorbis, each by name, at most BGM_MAX.
+std::vector<std::string> BgmFiles();
 void ScanBgm();
 void ReleaseBgm();
 struct RANDOM;
 
-// Loops the menu music (track 0), if there is any music.
-void PlayMenuBgm();
-// Loops a battle track picked at random; the menu music never plays in a battle.
-void PlayRandomBgm(RANDOM& random);
+// The music list entry a game has looping, or none: part of the game's state,
+// so that a game played again from an earlier pass knows what should be heard.
+constexpr int32_t NO_MUSIC = -1;
+
+// Loops the menu music (track 0), if there is any music. Returns the entry
+// now looping, NO_MUSIC without music.
+int32_t PlayMenuBgm();
+// Loops a battle track picked at random; the menu music never plays in a
+// battle. Returns the entry picked, NO_MUSIC with fewer than two tracks.
+int32_t PlayRandomBgm(RANDOM& random);
 void StopAllBgm();
 
 // Plays a sound bank slot once from its beginning, as every effect and voice is played.
 void PlaySoundEffect(int slot);
+
+// Online play runs passes again after a late key; those passes must not be
+// heard a second time. While muted, effects, voices and music changes make
+// no kit call (the random pick of a track still happens).
+void MuteGameSounds(bool muted);
+bool GameSoundsMuted();
+// After muted passes: makes the music heard the entry a game has looping,
+// starting it from its top, or stopping all music for NO_MUSIC. Nothing
+// happens when it is already the one heard.
+void ReconcileMusic(int32_t music);

@@ -195,7 +195,7 @@ void EnterBattle(GAME_STATE& game, int32_t cell1P, int32_t cell2P, int32_t stage
     game.scene = SCENE_BATTLE;
     SetUpMatch(game, cell1P, cell2P, stageChoice);
     StopAllBgm();
-    PlayRandomBgm(game.random);
+    game.music = PlayRandomBgm(game.random);
 }
 
 void UpdateBattle(GAME_STATE& game) {

@@ -159,7 +159,7 @@ void EnterSelect(GAME_STATE& game) {
     game.select.decided2P = 0;
     game.select.decided1P = 0;
     game.scene = SCENE_SELECT;
-    PlayMenuBgm();
+    game.music = PlayMenuBgm();
 }
 
 void UpdateSelect(GAME_STATE& game) {

@@ -32,6 +32,7 @@ const TITLE_TEXT TITLE_TEXTS[] = {
 void EnterTitle(GAME_STATE& game) {
     game.scene = SCENE_TITLE;
     StopAllBgm();
+    game.music = NO_MUSIC;
 }
 
 void UpdateTitle(GAME_STATE& game) {

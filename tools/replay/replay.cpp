@@ -10,7 +10,9 @@
 #include "app/game_state.h"
 #include "app/keyboard.h"
 #include "app/shell.h"
+#include "online/rollback.h"
 #include "platform/headless.h"
+#include "tools/replay/online.h"
 #include "tools/replay/script.h"
 #include "tools/replay/trace.h"
 
@@ -24,13 +26,29 @@ struct ReplayOptions {
     std::set<int32_t> shots;
     std::string shotDir = "shots";
     std::string scriptPath;
+    std::optional<ONLINE_REPLAY> online;
+    int delay = -1;
+    std::string recordPath;
 };
+
+// "HOST:PORT" with a port from 1 to 65535.
+bool ParseHostPort(const std::string& text, std::string& host, uint16_t& port) {
+    const size_t colon = text.rfind(':');
+    uint64_t number = 0;
+    if (colon == std::string::npos || colon == 0 || !ParseCount(text.substr(colon + 1), UINT16_MAX, number) ||
+        number == 0)
+        return false;
+    host = text.substr(0, colon);
+    port = static_cast<uint16_t>(number);
+    return true;
+}
 
 // Reads the command line; on failure returns the message naming the argument.
 std::optional<std::string> ParseArguments(int argc, const char* const* argv, ReplayOptions& options) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        bool takesValue = arg == "--data" || arg == "--seed" || arg == "--shot" || arg == "--shot-dir";
+        bool takesValue = arg == "--data" || arg == "--seed" || arg == "--shot" || arg == "--shot-dir" ||
+                          arg == "--host" || arg == "--join" || arg == "--delay" || arg == "--record";
         if (takesValue && i + 1 >= argc) return arg + ": missing value";
         uint64_t number = 0;
         if (arg == "--data") {
@@ -45,6 +63,26 @@ std::optional<std::string> ParseArguments(int argc, const char* const* argv, Rep
             options.shots.insert(static_cast<int32_t>(number));
         } else if (arg == "--shot-dir") {
             options.shotDir = argv[++i];
+        } else if (arg == "--host" || arg == "--join") {
+            if (options.online) return arg + ": only one of --host and --join";
+            ONLINE_REPLAY& online = options.online.emplace();
+            const std::string where = argv[++i];
+            if (arg == "--host") {
+                online.side = SIDE_HOST;
+                if (!ParseCount(where, UINT16_MAX, number) || number == 0)
+                    return "--host " + where + ": not a port from 1 to 65535";
+                online.port = static_cast<uint16_t>(number);
+            } else {
+                online.side = SIDE_JOIN;
+                if (!ParseHostPort(where, online.host, online.port))
+                    return "--join " + where + ": not HOST:PORT with a port from 1 to 65535";
+            }
+        } else if (arg == "--delay") {
+            if (!ParseCount(argv[++i], MAX_INPUT_DELAY, number))
+                return "--delay " + std::string(argv[i]) + ": not 0 to " + std::to_string(MAX_INPUT_DELAY);
+            options.delay = static_cast<int>(number);
+        } else if (arg == "--record") {
+            options.recordPath = argv[++i];
         } else if (arg.size() > 1 && arg[0] == '-') {
             return arg + ": unknown option";
         } else if (options.scriptPath.empty()) {
@@ -54,6 +92,14 @@ std::optional<std::string> ParseArguments(int argc, const char* const* argv, Rep
         }
     }
     if (options.scriptPath.empty()) return std::string("missing SCRIPT");
+    if (!options.online && (options.delay >= 0 || !options.recordPath.empty()))
+        return std::string("--delay and --record: only with --host or --join");
+    if (options.online && !options.shots.empty()) return std::string("--shot: not with --host or --join");
+    if (options.online) {
+        options.online->delay = options.delay;
+        options.online->seed = options.seed;
+        options.online->recordPath = options.recordPath;
+    }
     return std::nullopt;
 }
 
@@ -106,6 +152,8 @@ int ReplayMain(int argc, const char* const* argv, std::FILE* out, std::FILE* err
             return 2;
         }
     }
+
+    if (options.online) return ReplayOnline(*options.online, script, out, err);
 
     // The pass number is counted at each keyboard snapshot, the first step of a pass.
     int32_t pass = -1;

@@ -3,6 +3,11 @@
 // trace line per pass to `out`.
 //
 //   drumash-replay [--data DIR] [--seed N] [--shot F]... [--shot-dir DIR] SCRIPT
+//   drumash-replay [--data DIR] [--seed N] --host PORT [--delay N] [--record FILE] SCRIPT
+//   drumash-replay [--data DIR] --join HOST:PORT [--delay N] [--record FILE] SCRIPT
+//
+// Online (tools/replay/online.h) the script gives this side's keys and the
+// trace has a line for every confirmed pass; the exit status is the match's.
 //
 // Returns the exit status: 0 after a normal shut-down, 2 for a bad script or
 // argument (message on `err`, nothing on `out`), 1 when the kit cannot start

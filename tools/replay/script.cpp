@@ -3,23 +3,13 @@
 #include <cctype>
 #include <sstream>
 
-#include "app/keyboard.h"
+#include "app/key_names.h"
 
 namespace {
 
-struct KeyName {
-    const char* name;
-    int code;
-};
-
-const KeyName KEY_NAMES[] = {
-    {"ESC", KEY_ESCAPE}, {"W", KEY_W},   {"A", KEY_A},       {"S", KEY_S},         {"D", KEY_D},
-    {"R", KEY_R},        {"UP", KEY_UP}, {"LEFT", KEY_LEFT}, {"RIGHT", KEY_RIGHT}, {"DOWN", KEY_DOWN},
-};
-
 std::optional<int> KeyCode(std::string token) {
     for (char& c : token) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    for (const KeyName& key : KEY_NAMES)
+    for (const KEY_NAME& key : KEY_NAMES)
         if (token == key.name) return key.code;
     return std::nullopt;
 }
