@@ -2,11 +2,14 @@
 // What the fuzz targets do with one input, shared with the robustness tests
 // that replay the inputs kept under fuzz/regressions/ and fuzz/corpus/.
 // Picture and sound inputs need the kit running headless.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "online/packet.h"
+#include "online/rollback.h"
 #include "platform/kit.h"
 #include "tools/replay/script.h"
 
@@ -103,6 +106,29 @@ inline void ExerciseSoundBytes(const std::string& folder, const uint8_t* data, s
         WriteInput(path, data, size);
         ExerciseSound(path, way.loadMode);
     }
+}
+
+// A message is either refused, or read into values in range that write
+// back to exactly its bytes; its pads then go into a rollback session as a
+// peer's would, which keeps them within its rings.
+inline void ExercisePacket(const uint8_t* data, size_t size) {
+    PACKET packet;
+    uint8_t version = 0;
+    const PACKET_READ read = ReadPacket(data, size, packet, version);
+    if (read == READ_OTHER_VERSION) Require(version != PROTOCOL_VERSION, "another version is another number");
+    if (read != READ_OK) return;
+    uint8_t bytes[NET_MAX_MESSAGE];
+    const size_t written = WritePacket(packet, bytes);
+    Require(written == size && std::equal(bytes, bytes + size, data), "a message read writes back the same");
+    const PAD_RUN* run = packet.kind == PACKET_INPUTS ? &packet.inputs.run
+                         : packet.kind == PACKET_QUIT ? &packet.quit.run
+                                                      : nullptr;
+    if (!run) return;
+    Require(run->count <= MAX_PADS, "a run holds at most MAX_PADS pads");
+    static ROLLBACK session(SIDE_HOST, 2, 1, PASS_UNDRAWN);
+    session.AddRemotePads(*run);
+    if (packet.kind == PACKET_INPUTS) session.PeerHolds(packet.inputs.ack);
+    Require(session.RemoteKnown() <= session.Confirmed() + PAD_HISTORY, "pads are held within the ring");
 }
 
 }  // namespace fuzzing

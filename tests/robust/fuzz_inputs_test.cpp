@@ -56,6 +56,16 @@ TEST_F(KeptInputs, ScriptsParseOrFailWithALine) {
     }
 }
 
+TEST_F(KeptInputs, OnlineMessagesReadBackOrAreRefused) {
+    const std::vector<fs::path> files = Inputs("packet");
+    ASSERT_FALSE(files.empty());
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.string());
+        const std::vector<uint8_t> bytes = ReadBytes(file);
+        fuzzing::ExercisePacket(bytes.data(), bytes.size());
+    }
+}
+
 // Seeds are good pictures; every regression is a file the kit must refuse.
 TEST_F(KeptInputs, PicturesLoadDrawAndReleaseOrAreRefused) {
     const std::vector<fs::path> files = Inputs("picture");
