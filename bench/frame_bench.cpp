@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "app/game_state.h"
+#include "app/pass.h"
+#include "assets/sound_bank.h"
 #include "bench/bench_game.h"
+#include "online/rollback.h"
 #include "scenes/battle.h"
 #include "scenes/battle_screen.h"
 #include "scenes/select.h"
@@ -41,6 +44,30 @@ void BM_BattleFrame(benchmark::State& state) {
     DrainKitRecord();
 }
 BENCHMARK(BM_BattleFrame);
+
+// The worst rollback online: the state before the oldest pass of the window
+// restored, and every pass of the window run again undrawn and silent, each
+// state kept as the session keeps it; against one drawn battle frame.
+void BM_WorstRollback(benchmark::State& state) {
+    HoldBenchKeys({});
+    PoseBusyBattle();
+    const GAME_STATE kept = BenchGame();
+    GAME_STATE saved[ROLLBACK_WINDOW];
+    uint8_t down[KEY_CODES] = {};
+    down[KEY_S] = down[KEY_LEFT] = 1;
+    MuteGameSounds(true);
+    for (auto _ : state) {
+        GAME_STATE& game = BenchGame();
+        game = kept;
+        for (uint32_t pass = 0; pass < ROLLBACK_WINDOW; ++pass) {
+            saved[pass] = game;
+            RunPass(game, down, PASS_UNDRAWN);
+        }
+        benchmark::DoNotOptimize(saved);
+    }
+    MuteGameSounds(false);
+}
+BENCHMARK(BM_WorstRollback);
 
 void BM_TitleFrame(benchmark::State& state) {
     HoldBenchKeys({});

@@ -19,6 +19,15 @@ if(DRUMASH_BENCH)
   add_executable(drumash-bench-digest ${BENCH_DIR}/pixel_digest.cpp)
   target_link_libraries(drumash-bench-digest PRIVATE bench_game)
 
+  # Key-to-screen: an X client with XTest, for the real game under Xvfb.
+  find_package(X11 REQUIRED)
+  add_executable(drumash-bench-keys ${BENCH_DIR}/key_to_screen.cpp)
+  target_link_libraries(drumash-bench-keys PRIVATE X11::X11 X11::Xtst)
+
+  # Rollback at each input delay over simulated networks.
+  add_executable(drumash-bench-delay ${BENCH_DIR}/delay_bench.cpp)
+  target_link_libraries(drumash-bench-delay PRIVATE bench_game soak_tool)
+
   add_executable(drumash-bench-startup ${BENCH_DIR}/startup_bench.cpp)
   find_package(PNG REQUIRED)
   target_link_libraries(drumash-bench-startup PRIVATE drumash_core PNG::PNG)
