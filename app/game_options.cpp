@@ -42,6 +42,7 @@ std::optional<std::string> ParseGameOptions(int argc, const char* const* argv, G
             std::string where = argv[++i];
             options.online = true;
             options.match.side = SIDE_JOIN;
+            options.match.connectLimitMs = JOIN_WAIT_MS;
             const size_t colon = where.rfind(':');
             if (colon != std::string::npos) {
                 std::optional<uint16_t> port = Port(where.substr(colon + 1));

@@ -11,6 +11,8 @@
 
 // The one UDP port a host waits on unless told another.
 constexpr uint16_t DEFAULT_PORT = 7221;
+// A joining game gives up when nobody answers within this long.
+constexpr int64_t JOIN_WAIT_MS = 10000;
 // Own keys take effect this many passes after they are read (see README).
 constexpr int DEFAULT_INPUT_DELAY = 2;
 
