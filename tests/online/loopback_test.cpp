@@ -185,8 +185,9 @@ TEST_F(Loopback, GamesWithDifferentMusicRefuseEachOtherSayingSo) {
             fs::create_directory_symlink(entry.path(), other / entry.path().filename());
     fs::create_directories(other / "sound" / "bgm");
     fs::create_directory_symlink(fs::path(DATA) / "sound" / "se", other / "sound" / "se");
+    // Copies, not links: clearing the temporary folder would reach through a link to the file.
     for (const auto& track : fs::directory_iterator(fs::path(DATA) / "sound" / "bgm"))
-        fs::create_symlink(track.path(), other / "sound" / "bgm" / track.path().filename());
+        fs::copy_file(track.path(), other / "sound" / "bgm" / track.path().filename());
     fs::copy_file(fs::path(DATA) / "sound" / "bgm" / "20-battle-storm.ogg", other / "sound" / "bgm" / "30-more.ogg");
 
     Process host(Peer("--host " + std::to_string(port), "end 100\n", "host"));
