@@ -26,8 +26,8 @@ void ResetFramebuffer();
 void ReleaseAllImages();
 void ReleaseAllFonts();
 
-// The loaders' libraries (the font renderer, the PNG decoder): started by
-// KitInit after the backend, false after one line on stderr; stopped by
-// KitEnd last of all, as they end the SDL library they and the backends use.
+// The loaders' libraries (the desktop's font renderer): started by KitInit
+// after the backend, false after one line on stderr; stopped by KitEnd last
+// of all, as they end the SDL library they and the backends use.
 bool StartLoaders();
 void StopLoaders();

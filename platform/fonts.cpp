@@ -1,18 +1,13 @@
-// Fonts: registered font files by family name, font handles with cached
-// glyph masks, and edged, non-antialiased text drawn into the framebuffer.
+// Fonts: font handles with cached glyph masks, and edged, non-antialiased
+// text drawn into the framebuffer. The glyphs come from the registered faces
+// (font_faces.h), or from the kit's own pixel font.
 //
-// Size: a font of size N is opened at the largest point size whose ascent
-// minus descent is at most N pixels, so the characters without leading are
-// N pixels tall. Edge: the glyph mask dilated by the edge size with a
-// rounded square (offsets with dx*dx + dy*dy <= e*e + e), painted in the
-// edge colour under the glyphs of the whole line.
-#include <SDL.h>
-#include <SDL_ttf.h>
-
+// Edge: the glyph mask dilated by the edge size with a rounded square
+// (offsets with dx*dx + dy*dy <= e*e + e), painted in the edge colour under
+// the glyphs of the whole line.
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -20,9 +15,9 @@
 
 #include "platform/builtin_font.h"
 #include "platform/core.h"
+#include "platform/font_faces.h"
 #include "platform/internal.h"
 #include "platform/kit.h"
-#include "platform/system.h"
 
 namespace {
 
@@ -36,13 +31,7 @@ struct Run {
     int length = 0;
 };
 
-struct Glyph {
-    int left = 0;  // box position relative to the pen and the line's top
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    int advance = 0;
-    std::vector<uint8_t> body;  // width x height, 1 where the glyph is
+struct Glyph : GlyphMask {
     std::vector<uint8_t> edge;  // (width + 2e) x (height + 2e), the dilated body
     // The two masks as runs, which is how they are painted: a run fills in
     // one go where the mask would be tested pixel by pixel.
@@ -51,20 +40,11 @@ struct Glyph {
 };
 
 struct Font {
-    TTF_Font* ttf = nullptr;  // nullptr: the built-in pixel font
-    int size = 0;
+    std::unique_ptr<FontFace> face;  // null: the built-in pixel font
+    FaceRequest request;
     int edgeSize = 0;
     std::unordered_map<uint32_t, Glyph> glyphs;
 };
-
-struct RegisteredFace {
-    std::string path;
-    int faceIndex = 0;
-};
-
-// Family name -> file, for the life of the process (like a private font
-// registration on Windows).
-std::map<std::string, RegisteredFace> registeredFaces;
 
 // Index = handle - FONT_HANDLE_BASE; not reused until KitEnd.
 std::vector<std::unique_ptr<Font>> fonts;
@@ -73,30 +53,6 @@ Font* FindFont(int handle) {
     int index = handle - FONT_HANDLE_BASE;
     if (index < 0 || index >= static_cast<int>(fonts.size())) return nullptr;
     return fonts[index].get();
-}
-
-void CloseFont(Font& font) {
-    if (font.ttf) TTF_CloseFont(font.ttf);
-    font.ttf = nullptr;
-}
-
-int LineHeight(TTF_Font* ttf) { return TTF_FontAscent(ttf) - TTF_FontDescent(ttf); }
-
-// Opens the face at the point size whose characters are `size` pixels tall.
-TTF_Font* OpenAtCharacterHeight(const RegisteredFace& face, int size) {
-    TTF_Font* ttf = TTF_OpenFontIndex(face.path.c_str(), size, face.faceIndex);
-    if (!ttf) return nullptr;
-    int height = std::max(LineHeight(ttf), 1);
-    int points = std::max(1, size * size / height);
-    TTF_SetFontSize(ttf, points);
-    while (points > 1 && LineHeight(ttf) > size) TTF_SetFontSize(ttf, --points);
-    while (true) {
-        TTF_SetFontSize(ttf, points + 1);
-        if (LineHeight(ttf) > size) break;
-        ++points;
-    }
-    TTF_SetFontSize(ttf, points);
-    return ttf;
 }
 
 void Dilate(Glyph& glyph, int edgeSize) {
@@ -128,29 +84,6 @@ bool BuiltinGlyph(uint32_t codepoint, int size, Glyph& glyph) {
     return true;
 }
 
-// The glyph as the font file draws it, without antialiasing.
-bool TrueTypeGlyph(TTF_Font* ttf, uint32_t codepoint, Glyph& glyph) {
-    if (!TTF_GlyphIsProvided32(ttf, codepoint)) return false;
-    int minX, maxX, minY, maxY, advance;
-    if (TTF_GlyphMetrics32(ttf, codepoint, &minX, &maxX, &minY, &maxY, &advance) != 0) return false;
-    glyph.advance = advance;
-    SDL_Surface* surface = TTF_RenderGlyph32_Solid(ttf, codepoint, SDL_Color{255, 255, 255, 255});
-    if (!surface) return true;  // a blank glyph such as the space
-    // The rendered box starts left of the pen when the glyph reaches back.
-    glyph.left = std::min(minX, 0);
-    glyph.width = surface->w;
-    glyph.height = surface->h;
-    glyph.body.assign(size_t(glyph.width) * glyph.height, 0);
-    SDL_LockSurface(surface);
-    for (int y = 0; y < surface->h; ++y) {
-        const uint8_t* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
-        for (int x = 0; x < surface->w; ++x) glyph.body[size_t(y) * glyph.width + x] = row[x] != 0;
-    }
-    SDL_UnlockSurface(surface);
-    SDL_FreeSurface(surface);
-    return true;
-}
-
 std::vector<Run> MaskRuns(const std::vector<uint8_t>& mask, int width, int height) {
     std::vector<Run> runs;
     for (int y = 0; y < height; ++y) {
@@ -173,9 +106,9 @@ const Glyph& GlyphOf(Font& font, uint32_t codepoint) {
     auto cached = font.glyphs.find(codepoint);
     if (cached != font.glyphs.end()) return cached->second;
     Glyph glyph;
-    if (!(font.ttf && TrueTypeGlyph(font.ttf, codepoint, glyph))) {
+    if (!(font.face && font.face->Glyph(codepoint, glyph))) {
         glyph = Glyph{};
-        BuiltinGlyph(codepoint, font.size, glyph);
+        BuiltinGlyph(codepoint, font.request.size, glyph);
     }
     Dilate(glyph, font.edgeSize);
     glyph.bodyRuns = MaskRuns(glyph.body, glyph.width, glyph.height);
@@ -231,43 +164,6 @@ void DrawLine(int x, int y, const std::string& text, uint32_t colour, Font& font
 
 }  // namespace
 
-// Called by the font registration at start-up. The file is read once to
-// learn its family names; nothing is kept open.
-int KitAddFontFile(const char* path) {
-    if (!path || TTF_Init() != 0) return 0;
-    int added = 0;
-    TTF_Font* first = TTF_OpenFont(path, 16);
-    long faces = first ? TTF_FontFaces(first) : 0;
-    if (first) TTF_CloseFont(first);
-    for (int index = 0; index < faces; ++index) {
-        TTF_Font* face = TTF_OpenFontIndex(path, 16, index);
-        if (!face) continue;
-        const char* family = TTF_FontFaceFamilyName(face);
-        if (family && *family) {
-            registeredFaces[family] = RegisteredFace{path, index};
-            ++added;
-        }
-        TTF_CloseFont(face);
-    }
-    TTF_Quit();
-    return added;
-}
-
-// Called at shut-down. Fonts already created from the file keep working.
-int KitRemoveFontFile(const char* path) {
-    if (!path) return 0;
-    int removed = 0;
-    for (auto face = registeredFaces.begin(); face != registeredFaces.end();) {
-        if (face->second.path == path) {
-            face = registeredFaces.erase(face);
-            ++removed;
-        } else {
-            ++face;
-        }
-    }
-    return removed;
-}
-
 // Called by LoadFonts at start-up. A face that is not registered, or whose
 // file no longer opens, falls back to the built-in pixel font. Thickness,
 // character set and reuse are not needed by the game's upright fonts.
@@ -275,29 +171,26 @@ int KitCreateFont(const char* face, int size, int /*thickness*/, int fontType, i
                   int italic, int /*reuse*/) {
     if (size <= 0 || fonts.size() >= size_t(HANDLE_RANGE)) return -1;
     auto font = std::make_unique<Font>();
-    font->size = size;
+    font->request = FaceRequest{face ? face : "", size, italic != 0};
     font->edgeSize = fontType == FONT_TYPE_EDGED ? std::max(edgeSize, 0) : 0;
-    auto registered = face ? registeredFaces.find(face) : registeredFaces.end();
-    if (registered != registeredFaces.end() && TTF_WasInit()) {
-        font->ttf = OpenAtCharacterHeight(registered->second, size);
-        if (font->ttf && italic) TTF_SetFontStyle(font->ttf, TTF_STYLE_ITALIC);
-    }
+    if (face) font->face = OpenRegisteredFace(font->request.family, size, font->request.italic);
     fonts.push_back(std::move(font));
     return FONT_HANDLE_BASE + int(fonts.size()) - 1;
 }
 
 bool ReleaseFontHandle(int handle) {
-    Font* font = FindFont(handle);
-    if (!font) return false;
-    CloseFont(*font);
+    if (!FindFont(handle)) return false;
     fonts[handle - FONT_HANDLE_BASE].reset();
     return true;
 }
 
-void ReleaseAllFonts() {
-    for (auto& font : fonts)
-        if (font) CloseFont(*font);
-    fonts.clear();
+void ReleaseAllFonts() { fonts.clear(); }
+
+std::vector<FaceRequest> OpenedFaces() {
+    std::vector<FaceRequest> faces;
+    for (const auto& font : fonts)
+        if (font && font->face) faces.push_back(font->request);
+    return faces;
 }
 
 // Called by the title, the select and the battle screen; the edge is black.

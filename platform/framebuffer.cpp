@@ -1,9 +1,6 @@
 // The software framebuffer: plain boxes, the blend and tint settings, and
-// access for tests and tools. Pictures and text are drawn by images.cpp and
+// access for tests and tools (screenshots: screenshot.cpp). Pictures and text are drawn by images.cpp and
 // fonts.cpp into the same buffer.
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstring>
 
@@ -74,12 +71,3 @@ int KitSetTint(int r, int g, int b) {
 }
 
 const uint32_t* KitFramebuffer() { return framebuffer; }
-
-bool KitSaveScreenshot(const char* path) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(framebuffer, FB_WIDTH, FB_HEIGHT, 32, FB_WIDTH * 4, SDL_PIXELFORMAT_RGB888);
-    if (!surface) return false;
-    bool saved = IMG_SavePNG(surface, path) == 0;
-    SDL_FreeSurface(surface);
-    return saved;
-}

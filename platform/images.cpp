@@ -1,4 +1,4 @@
-// Pictures: PNG loading into a layout that draws fast, the image handles,
+// Pictures: PNG files (png_file.cpp) kept in a layout that draws fast, the image handles,
 // and drawing plain, mirrored, tinted and subtractive into the framebuffer.
 //
 // Rounding: every channel written is the exact rational result of the
@@ -11,26 +11,21 @@
 // 255, as the fighters use) at full strength the subtracted amount is
 // src*a/255 in the kept channels, which SSE2 works out four pixels at a
 // time as ((src*a + 128) + ((src*a + 128) >> 8)) >> 8, exact for bytes.
-#include <SDL.h>
-#include <SDL_image.h>
-
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "platform/core.h"
 #include "platform/internal.h"
 #include "platform/kit.h"
+#include "platform/png_file.h"
 
 namespace {
-
-constexpr int MAX_IMAGE_SIDE = 4096;
 
 enum RowCoverage : uint8_t { ROW_EMPTY, ROW_OPAQUE, ROW_MIXED };
 
@@ -64,91 +59,28 @@ const Image* FindImage(int handle) {
     return images[index].get();
 }
 
-// Reads the PNG signature and header, so that a file that is no PNG or
-// claims an absurd size is refused before anything is decoded.
-bool PngHeaderAcceptable(SDL_RWops* file) {
-    static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    uint8_t header[24];
-    if (SDL_RWread(file, header, 1, sizeof header) != sizeof header) return false;
-    if (SDL_RWseek(file, 0, RW_SEEK_SET) != 0) return false;
-    if (std::memcmp(header, signature, 8) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0) return false;
-    auto bigEndian = [&](int at) {
-        return uint32_t(header[at]) << 24 | uint32_t(header[at + 1]) << 16 | uint32_t(header[at + 2]) << 8 |
-               uint32_t(header[at + 3]);
-    };
-    uint32_t width = bigEndian(16), height = bigEndian(20);
-    return width >= 1 && height >= 1 && width <= MAX_IMAGE_SIDE && height <= MAX_IMAGE_SIDE;
-}
-
-// SDL_image never tells libpng that a read ran past the end of the file:
-// libpng goes on with stale bytes, and a chunk whose length reaches past the
-// end can make it read the same chunk header for ever. So every chunk, up to
-// and including IEND, must lie inside the file before anything is decoded.
-bool ChunksInsideFile(SDL_RWops* file) {
-    const Sint64 size = SDL_RWsize(file);
-    Sint64 at = 8;  // after the signature
-    while (at + 12 <= size) {
-        uint8_t head[8];
-        if (SDL_RWseek(file, at, RW_SEEK_SET) != at || SDL_RWread(file, head, 1, sizeof head) != sizeof head)
-            return false;
-        const uint32_t length = uint32_t(head[0]) << 24 | uint32_t(head[1]) << 16 | uint32_t(head[2]) << 8 | head[3];
-        at += 12 + Sint64(length);
-        if (at > size) return false;
-        if (std::memcmp(head + 4, "IEND", 4) == 0) return SDL_RWseek(file, 0, RW_SEEK_SET) == 0;
-    }
-    return false;
-}
-
-// Where a pixel's channels sit in a surface row, in bytes; alpha -1 for none.
-struct ByteLayout {
-    int bytesPerPixel, red, green, blue, alpha;
-};
-
-// SDL_image hands back straight RGBA and RGB pictures in these layouts,
-// which are read in place; anything else (palettes, grey, colour keys) is
-// converted to RGBA first. Skipping that copy for the game's own pictures
-// takes a good part off the start-up.
-constexpr ByteLayout RGBA_BYTES = {4, 0, 1, 2, 3};
-constexpr ByteLayout RGB_BYTES = {3, 0, 1, 2, -1};
-
-std::unique_ptr<Image> DecodePng(const char* path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return nullptr;
-    SDL_RWops* file = SDL_RWFromFile(path, "rb");
-    if (!file) return nullptr;
-    if (!PngHeaderAcceptable(file) || !ChunksInsideFile(file)) {
-        SDL_RWclose(file);
-        return nullptr;
-    }
-    SDL_Surface* decoded = IMG_LoadPNG_RW(file);
-    SDL_RWclose(file);
-    if (!decoded) return nullptr;
-    ByteLayout layout = RGBA_BYTES;
-    SDL_Surface* surface = decoded;
-    if (decoded->format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(decoded)) {
-        layout = RGB_BYTES;
-    } else if (decoded->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_HasColorKey(decoded)) {
-        surface = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(decoded);
-        if (!surface) return nullptr;
-    }
+// The picture in the kit's layout: only the columns between each row's first
+// and last visible pixel are kept.
+std::unique_ptr<Image> PictureFromFile(const char* path) {
+    RgbaPicture picture;
+    if (!ReadPngFile(path, picture)) return nullptr;
+    constexpr int RED = 0, GREEN = 1, BLUE = 2, ALPHA = 3, BYTES_PER_PIXEL = 4;
 
     auto image = std::make_unique<Image>();
-    image->width = surface->w;
-    image->height = surface->h;
+    image->width = picture.width;
+    image->height = picture.height;
     image->path = path;
-    image->rowCoverage.resize(surface->h);
-    image->rowSpans.resize(surface->h);
+    image->rowCoverage.resize(picture.height);
+    image->rowSpans.resize(picture.height);
     auto pixelAt = [&](int x, int y) {
-        return static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * layout.bytesPerPixel;
+        return picture.rgba.data() + (size_t(y) * size_t(picture.width) + size_t(x)) * BYTES_PER_PIXEL;
     };
-    auto alphaAt = [&](int x, int y) { return layout.alpha < 0 ? uint8_t(255) : pixelAt(x, y)[layout.alpha]; };
     size_t kept = 0;
-    for (int y = 0; y < surface->h; ++y) {
+    for (int y = 0; y < picture.height; ++y) {
         bool allOpaque = true;
-        RowSpan span{surface->w, 0, kept};
-        for (int x = 0; x < surface->w; ++x) {
-            uint8_t a = alphaAt(x, y);
+        RowSpan span{picture.width, 0, kept};
+        for (int x = 0; x < picture.width; ++x) {
+            uint8_t a = pixelAt(x, y)[ALPHA];
             if (a != 0) {
                 span.begin = std::min(span.begin, x);
                 span.end = x + 1;
@@ -162,17 +94,15 @@ std::unique_ptr<Image> DecodePng(const char* path) {
     }
     image->rgb.resize(kept);
     image->alpha.resize(kept);
-    for (int y = 0; y < surface->h; ++y) {
+    for (int y = 0; y < picture.height; ++y) {
         const RowSpan& span = image->rowSpans[y];
         for (int x = span.begin; x < span.end; ++x) {
             const uint8_t* pixel = pixelAt(x, y);
             size_t at = span.kept + size_t(x - span.begin);
-            image->rgb[at] =
-                uint32_t(pixel[layout.red]) << 16 | uint32_t(pixel[layout.green]) << 8 | pixel[layout.blue];
-            image->alpha[at] = alphaAt(x, y);
+            image->rgb[at] = uint32_t(pixel[RED]) << 16 | uint32_t(pixel[GREEN]) << 8 | pixel[BLUE];
+            image->alpha[at] = pixel[ALPHA];
         }
     }
-    SDL_FreeSurface(surface);
     return image;
 }
 
@@ -337,7 +267,7 @@ int DrawImageCall(const char* op, int x, int y, int handle, int transparent, boo
 // Called by the image bank and the backgrounds at start-up, once per picture.
 int KitLoadImage(const char* path, int /*flags*/) {
     if (!path) return -1;
-    std::unique_ptr<Image> image = DecodePng(path);
+    std::unique_ptr<Image> image = PictureFromFile(path);
     if (!image) return -1;
     if (images.size() >= size_t(HANDLE_RANGE)) return -1;
     images.push_back(std::move(image));

@@ -1,7 +1,6 @@
-// Start and end of the libraries the loaders decode with: SDL_ttf for fonts
-// and SDL_image for PNG pictures, on every backend.
+// Start and end of the library the desktop's loaders need: SDL_ttf for
+// fonts, on every backend. PNG pictures need nothing started (png_file.cpp).
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <cstdio>
@@ -13,13 +12,11 @@ bool StartLoaders() {
         std::fprintf(stderr, "drumash: cannot start the font renderer: %s\n", TTF_GetError());
         return false;
     }
-    IMG_Init(IMG_INIT_PNG);
     return true;
 }
 
 // SDL_Quit also clears the hints the backends and the sound output left.
 void StopLoaders() {
     TTF_Quit();
-    IMG_Quit();
     SDL_Quit();
 }
