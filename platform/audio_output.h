@@ -47,3 +47,7 @@ public:
     virtual bool PlayTrack(const StreamedTrack& track, int level, bool looped) = 0;
     virtual void HaltTrack() = 0;
 };
+
+// The headless backend's output: it loads and decodes as the players' output
+// of the same build does and is never heard. Each build defines it.
+AudioOutput& SilentAudioOutput();

@@ -1,12 +1,12 @@
 // The backend of tests and tools: no window, a scripted keyboard, a virtual
-// clock so that runs are repeatable, and sound decoded on the silent mixer
+// clock so that runs are repeatable, and sound decoded by a silent output
 // with every sound call recorded.
 #include <functional>
 #include <utility>
 
+#include "platform/audio_output.h"
 #include "platform/backend.h"
 #include "platform/headless.h"
-#include "platform/mixer_output.h"
 
 namespace {
 
@@ -39,14 +39,11 @@ public:
     }
     void WaitMs(int ms) override { virtualMs = (virtualMs + uint32_t(ms)) & KIT_CLOCK_MASK; }
 
-    AudioOutput& Audio() override { return audio; }
+    AudioOutput& Audio() override { return SilentAudioOutput(); }
     bool RecordsEverySoundCall() const override { return true; }
 
     bool ShowMessage(const char*, const char*) override { return false; }
     void SetRunInBackground(bool) override {}
-
-private:
-    MixerOutput audio{MixerOutput::SILENT};
 };
 
 }  // namespace

@@ -122,3 +122,9 @@ bool MixerOutput::PlayTrack(const StreamedTrack& track, int level, bool looped) 
 }
 
 void MixerOutput::HaltTrack() { Mix_HaltMusic(); }
+
+// On the desktop the dummy driver decodes and mixes into nothing.
+AudioOutput& SilentAudioOutput() {
+    static MixerOutput output{MixerOutput::SILENT};
+    return output;
+}

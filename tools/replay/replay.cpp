@@ -8,7 +8,6 @@
 #include <string>
 
 #include "app/game_state.h"
-#include "app/keyboard.h"
 #include "app/shell.h"
 #include "online/rollback.h"
 #include "platform/headless.h"
@@ -17,8 +16,6 @@
 #include "tools/replay/trace.h"
 
 namespace {
-
-constexpr uint32_t DEFAULT_SEED = 5489;
 
 struct ReplayOptions {
     std::string dataDir;
@@ -156,19 +153,12 @@ int ReplayMain(int argc, const char* const* argv, std::FILE* out, std::FILE* err
     if (options.online) return ReplayOnline(*options.online, script, out, err);
 
     // The pass number is counted at each keyboard snapshot, the first step of a pass.
-    int32_t pass = -1;
-    size_t nextChange = 0;
-    std::vector<int> keysDown;
-    KitSetKeySource([&](uint8_t keys[256]) {
-        ++pass;
-        while (nextChange < script.changes.size() && script.changes[nextChange].frame <= pass)
-            keysDown = script.changes[nextChange++].keys;
-        for (int key : keysDown) keys[key] = 1;
-        if (pass >= script.end) keys[KEY_ESCAPE] = 1;  // the normal way out of the main loop
-    });
+    ScriptKeys scriptKeys(script);
+    KitSetKeySource([&](uint8_t keys[256]) { scriptKeys.NextPass(keys); });
     bool shotFailed = false;
     RUN_WATCH watch;
     watch.afterPass = [&](const GAME_STATE& game) {
+        const int32_t pass = scriptKeys.Pass();
         std::string line = TraceLine(pass, game, KitTakeRecordedCalls());
         std::fwrite(line.data(), 1, line.size(), out);
         if (options.shots.count(pass) && !KitSaveScreenshot(ShotPath(options.shotDir, pass).c_str())) {
@@ -178,8 +168,7 @@ int ReplayMain(int argc, const char* const* argv, std::FILE* out, std::FILE* err
     };
     KitUseHeadless();
     const char* gameArgs[] = {"drumash"};
-    std::optional<uint32_t> seed = options.seed ? options.seed : script.seed;
-    int status = RunGame(1, gameArgs, seed.value_or(DEFAULT_SEED), watch);
+    int status = RunGame(1, gameArgs, ReplaySeed(script, options.seed), watch);
     std::fflush(out);
     if (status != 0) {
         std::fprintf(err, "the headless kit could not start\n");
