@@ -4,12 +4,21 @@
 #include "platform/backend.h"
 #include "platform/headless.h"
 
-Backend& SdlBackend();
 Backend& HeadlessBackend();
+// The browser build plays in the page (web_backend.cpp), every other build on SDL.
+#if defined(__EMSCRIPTEN__)
+Backend& BrowserBackend();
+#else
+Backend& SdlBackend();
+#endif
 
 namespace {
 
+#if defined(__EMSCRIPTEN__)
+Backend& PlayersBackend() { return BrowserBackend(); }
+#else
 Backend& PlayersBackend() { return SdlBackend(); }
+#endif
 
 Backend* headlessChosen = nullptr;
 
