@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 
+#include "platform/dom_keys.h"
 #include "platform/headless.h"
 #include "platform/internal.h"
 #include "platform/kit.h"
@@ -149,6 +150,26 @@ TEST(KeyboardTable, MapsPhysicalKeysToDirectInputCodes) {
         EXPECT_TRUE(seen.insert(code).second) << "two keys share code " << code;
     }
     EXPECT_GE(seen.size(), 100u);
+}
+
+// The browser build reads keys by KeyboardEvent.code: the same physical keys,
+// the same scan codes.
+TEST(KeyboardTable, TheBrowserNamesTheSameKeysAsSdl) {
+    const std::pair<const char*, int> gameKeys[] = {
+        {"Escape", 1}, {"KeyW", 17},     {"KeyR", 19},       {"KeyA", 30},        {"KeyS", 31},
+        {"KeyD", 32},  {"ArrowUp", 200}, {"ArrowLeft", 203}, {"ArrowRight", 205}, {"ArrowDown", 208}};
+    for (auto [code, directInput] : gameKeys) EXPECT_EQ(DirectInputKeyCodeOfDomCode(code), directInput) << code;
+    EXPECT_EQ(DirectInputKeyCodeOfDomCode("KeyWW"), 0);
+    EXPECT_EQ(DirectInputKeyCodeOfDomCode(""), 0);
+
+    std::set<int> sdl, browser;
+    for (int usb = 0; usb < 512; ++usb)
+        if (int code = DirectInputKeyCode(usb)) sdl.insert(code);
+    for (const std::string& name : KnownDomCodes()) {
+        int code = DirectInputKeyCodeOfDomCode(name);
+        EXPECT_TRUE(browser.insert(code).second) << name << ": two keys share code " << code;
+    }
+    EXPECT_EQ(browser, sdl);
 }
 
 // Sets or clears environment variables for one test and puts them back.

@@ -21,14 +21,17 @@ void PutBigEndian(std::string& out, uint32_t value) {
     for (int shift = 24; shift >= 0; shift -= 8) out.push_back(char(value >> shift));
 }
 
-void PutChunk(std::string& out, const char* type, const std::string& data) {
+}  // namespace
+
+std::string PngChunk(const std::string& type, const std::string& data) {
+    std::string out;
     PutBigEndian(out, uint32_t(data.size()));
     std::string typed = type + data;
     out += typed;
     PutBigEndian(out, Crc32(typed));
+    return out;
 }
 
-// A zlib stream of stored (uncompressed) blocks.
 std::string Zlib(const std::string& raw) {
     std::string out = "\x78\x01";
     size_t at = 0;
@@ -52,8 +55,6 @@ std::string Zlib(const std::string& raw) {
     return out;
 }
 
-}  // namespace
-
 void WritePng(const std::filesystem::path& path, int width, int height, const std::vector<uint32_t>& pixels) {
     std::string header;
     PutBigEndian(header, uint32_t(width));
@@ -67,10 +68,8 @@ void WritePng(const std::filesystem::path& path, int width, int height, const st
             raw += {char(p >> 16), char(p >> 8), char(p), char(p >> 24)};
         }
     }
-    std::string png = "\x89PNG\r\n\x1a\n";
-    PutChunk(png, "IHDR", header);
-    PutChunk(png, "IDAT", Zlib(raw));
-    PutChunk(png, "IEND", "");
+    std::string png = PNG_SIGNATURE;
+    png += PngChunk("IHDR", header) + PngChunk("IDAT", Zlib(raw)) + PngChunk("IEND", "");
     WriteBytes(path, png);
 }
 

@@ -10,6 +10,11 @@
 
 #include "tests/support/temp_folder.h"
 
+// The pieces of a PNG file, for pictures of any kind: the signature, a chunk
+// with its length and CRC, and a zlib stream of stored blocks for IDAT.
+inline const std::string PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
+std::string PngChunk(const std::string& type, const std::string& data);
+std::string Zlib(const std::string& raw);
 // Writes an 8-bit RGBA PNG; pixels are 0xAARRGGBB, row by row.
 void WritePng(const std::filesystem::path& path, int width, int height, const std::vector<uint32_t>& pixels);
 void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
