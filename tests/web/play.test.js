@@ -23,6 +23,7 @@ let page;
 let problems;
 const snapshots = [];  // {name, pass, pixels}
 let recorded;  // what the page recorded once the game ended
+const audioStates = [];  // the page's AudioContext before and after the first key press
 
 async function passNow() {
   return page.evaluate(() => window.drumashTest.pass());
@@ -59,7 +60,10 @@ before(async () => {
 
   await waitPasses(30);
   await snapshot('title');
+  audioStates.push(await page.evaluate(() => window.drumashTest.audioState()));
   await press('w');  // to the select
+  audioStates.push(await page.evaluate(() => window.drumashTest.audioState()));
+  await page.waitForFunction(() => window.drumashTest.musicPlaying(), { timeout: 60000 });
   await waitPasses(10);
   await press('d');
   await press('ArrowLeft');
@@ -98,6 +102,11 @@ after(async () => {
 
 test('the page loads and plays without a console error', () => {
   assert.deepEqual(problems, []);
+});
+
+test('the first key press starts the sound, and the menu music plays', () => {
+  // waitForFunction in the set-up has seen the music play.
+  assert.deepEqual(audioStates, ['none', 'running']);
 });
 
 test('Escape ends the game and the page says how to play again', () => {
@@ -152,5 +161,32 @@ test('the same keys natively: the same trace, frames and sounds', async (t) => {
   });
   assert.ok(nativePlays.some((play) => play.path.startsWith('sound/bgm/')), 'music was asked for');
   assert.ok(nativePlays.some((play) => play.path.startsWith('sound/se/voice/')), 'the announcer spoke');
-  assert.deepEqual(recorded.plays, nativePlays);
+  assert.deepEqual(recorded.plays.map(({ pass, path }) => ({ pass, path })), nativePlays);
+});
+
+// The kit's volume law (10*log10(v/255) dB, truncated to hundredths) as the
+// linear gain the Web Audio output is handed: level/128, the level rounded.
+function gainOfVolume(volume) {
+  if (volume >= 255) return 1;
+  const centiDb = Math.trunc(1000 * Math.log10(volume / 255));
+  return Math.round(128 * 10 ** (centiDb / 100 / 20)) / 128;
+}
+
+test('sounds reach Web Audio at the volume law\'s gains, on three buffers in turn', () => {
+  const volumes = [['sound/se/voice/', 255], ['sound/se/attack/step.wav', 12], ['sound/se/attack/', 64],
+    ['sound/se/select/', 12], ['sound/bgm/', 12]];
+  for (const play of recorded.plays) {
+    const [, volume] = volumes.find(([prefix]) => play.path.startsWith(prefix));
+    assert.equal(play.gain, gainOfVolume(volume), play.path);
+  }
+  const byPath = new Map();
+  for (const play of recorded.plays.filter((effect) => effect.channel !== null)) {
+    byPath.set(play.path, [...(byPath.get(play.path) ?? []), play]);
+  }
+  assert.ok([...byPath.values()].some((plays) => plays.length > 3), 'some sound played more than three times');
+  for (const [path, plays] of byPath) {
+    const channels = [...new Set(plays.map((play) => play.channel))];
+    assert.ok(channels.length <= 3, `${path} on ${channels.length} channels`);
+    plays.forEach((play, i) => assert.equal(play.channel, channels[i % channels.length], `${path}, play ${i}`));
+  }
 });

@@ -21,7 +21,7 @@ export class PageAudio {
     this.trackSource = null;
     this.music = [];  // tracks still to decode: {path, buffer: null, file}
     this.decoder = null;
-    this.onPlay = null;  // test mode: told of every sound and track asked to play
+    this.onPlay = null;  // test mode: told of every sound ({path, gain, channel}) and track (channel null) asked to play
   }
 
   // Decodes the files ({path, bytes}, path absolute); one that does not
@@ -107,7 +107,7 @@ export class PageAudio {
   }
 
   play(channel, sound, gain, looped) {
-    this.onPlay?.(this.sounds[sound].path);
+    this.onPlay?.({ path: this.sounds[sound].path, gain, channel });
     if (!this.context) return;
     this.channels.set(channel, this.source(sound, gain, looped));
   }
@@ -118,7 +118,7 @@ export class PageAudio {
   }
 
   playTrack(sound, gain, looped) {
-    this.onPlay?.(this.sounds[sound].path);
+    this.onPlay?.({ path: this.sounds[sound].path, gain, channel: null });
     this.haltTrack();
     this.trackRequest = { sound, gain, looped };
     this.startTrack();

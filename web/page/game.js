@@ -98,9 +98,11 @@ function present(heap, at) {
 // the game's own record of the passes and keys.
 function testHooks(game) {
   const hooks = {
-    plays: [],  // {pass, path}, path relative to the data folder
+    plays: [],  // {pass, path, gain, channel}, path relative to the data folder
     ended: false,
     pass: () => stats.passes - 1,
+    audioState: () => audio.context?.state ?? 'none',
+    musicPlaying: () => audio.trackSource !== null,
     trace: () => game.trace(),
     script: () => game.recordedScript(),
     // The canvas as it is now, with the pass that drew it.
@@ -113,7 +115,7 @@ function testHooks(game) {
       return { pass: stats.passes - 1, rgba: btoa(binary) };
     },
   };
-  audio.onPlay = (path) => hooks.plays.push({ pass: stats.passes, path: path.slice(DATA_FOLDER.length + 1) });
+  audio.onPlay = (play) => hooks.plays.push({ ...play, pass: stats.passes, path: play.path.slice(DATA_FOLDER.length + 1) });
   return hooks;
 }
 
