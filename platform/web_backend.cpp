@@ -3,7 +3,6 @@
 // with the browser's timers (web/page/pacing.js); this only answers the kit.
 #include <cstring>
 
-#include "platform/audio_output.h"
 #include "platform/backend.h"
 #include "platform/core.h"
 #include "platform/dom_keys.h"

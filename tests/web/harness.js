@@ -45,13 +45,21 @@ export async function serveSite() {
   };
 }
 
+// puppeteer keeps hidden tabs at full speed unless told otherwise; a
+// browser as players have it slows them down.
+const UNTHROTTLED_TABS = [
+  '--disable-background-timer-throttling', '--disable-renderer-backgrounding', '--disable-backgrounding-occluded-windows',
+];
+
 // A fresh browser with an empty profile of its own; close() removes both.
-export async function launchBrowser() {
+// throttleHiddenTabs: hidden tabs slowed down as in a player's browser.
+export async function launchBrowser({ throttleHiddenTabs = false } = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'drumash-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: CHROMIUM,
     headless: true,
     args: [...CHROMIUM_FLAGS, `--user-data-dir=${profile}`],
+    ignoreDefaultArgs: throttleHiddenTabs ? UNTHROTTLED_TABS : [],
   });
   return {
     browser,

@@ -123,6 +123,7 @@ function play(game) {
   const testing = params.has('test');
   const status = game.playStart(params.get('seed') ?? '', testing);
   if (status !== 0) throw new Error(game.message());
+  performance.mark('game started');
   const hooks = testing ? testHooks(game) : null;
   if (hooks) window.drumashTest = hooks;
   listenToKeys(game, () => audio.start());
@@ -142,8 +143,12 @@ function play(game) {
 
 async function replay(game, scriptText) {
   if (game.replayStart(scriptText, params.get('seed') ?? '') !== 0) throw new Error(game.message());
+  const notice = document.getElementById('loading-text');
+  show('loading', true);
+  notice.textContent = 'Replaying the script…';
   while (game.replayRun(REPLAY_BATCH)) await new Promise((resolve) => setTimeout(resolve, 0));
   window.replayTrace = game.trace();
+  notice.textContent = 'The replay is done.';
   document.title = 'replay done';
 }
 
@@ -158,9 +163,8 @@ async function main() {
   const loading = createDrumash({ page: { present, audio } });
   const script = replaying ? fetchScript(params.get('replay')) : null;
   const files = await fetchData((fraction) => { progress.value = fraction; });
-  performance.mark('data fetched');
   const module = await loading;
-  performance.mark('game compiled');
+  performance.mark('data fetched');
   writeData(module.FS, files);
   document.getElementById('loading-text').textContent = 'Decoding the sounds…';
   // A replay waits for the music too, so that its loads go as natively.
@@ -173,11 +177,14 @@ async function main() {
   else play(game);
 }
 
-document.getElementById('fullscreen').addEventListener('click', async () => {
-  await document.getElementById('stage').requestFullscreen();
+document.getElementById('fullscreen').addEventListener('click', (event) => {
+  event.currentTarget.blur();  // so that no key press goes to the button
   // Where the browser allows it, Escape then reaches the game instead of
-  // only leaving full screen (held down, it still leaves).
-  await navigator.keyboard?.lock?.(['Escape']);
+  // only leaving full screen (held down, it still leaves). A browser that
+  // refuses either leaves the page as it is.
+  document.getElementById('stage').requestFullscreen()
+    .then(() => navigator.keyboard?.lock?.(['Escape']))
+    .catch(() => {});
 });
 document.getElementById('again').addEventListener('click', () => location.reload());
 
