@@ -1,5 +1,7 @@
 #pragma once
 // The program's spine: start-up, the paced main loop and shut-down.
+// The loop and RunGame are the desktop's (app/main_loop.cpp); the browser
+// build paces its passes in the page and calls start-up and shut-down alone.
 #include <cstdint>
 #include <functional>
 #include <optional>

@@ -81,13 +81,14 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 # dpkg-shlibdeps reads the package names and least versions of every
-# library the game links (SDL2 and its image, mixer and ttf parts, and the C
-# and C++ run-times, Xlib) from the binary; without it, name them here.
+# library the game links (SDL2 and its mixer and ttf parts, ENet, the C and
+# C++ run-times, Xlib) from the binary; without it, name them here. The game
+# decodes its pictures itself: SDL_image writes the tools' screenshots only.
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
-      "libsdl2-2.0-0, libsdl2-image-2.0-0, libsdl2-mixer-2.0-0, libsdl2-ttf-2.0-0, libx11-6")
+      "libsdl2-2.0-0, libsdl2-mixer-2.0-0, libsdl2-ttf-2.0-0, libenet7, libx11-6")
 endif()
 include(CPack)

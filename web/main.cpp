@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/game_state.h"
+#include "app/key_record.h"
 #include "app/keyboard.h"
 #include "app/pass.h"
 #include "app/random.h"
@@ -37,9 +38,7 @@ struct Session {
     bool running = false;
     int32_t pass = -1;  // the pass last run, counted at its keyboard snapshot
     // Play with recording: the keys as a script and a trace line per pass.
-    bool recording = false;
-    ReplayScript played;
-    std::vector<int> keysBefore;
+    std::optional<KEY_RECORDING> recording;
     // Replay: the script and its keys.
     ReplayScript script;
     std::optional<ScriptKeys> scriptKeys;
@@ -79,13 +78,6 @@ int StartSession(uint32_t seed) {
     return STARTED;
 }
 
-std::vector<int> KeysDown(const uint8_t down[KEY_CODES]) {
-    std::vector<int> keys;
-    for (int code = 0; code < KEY_CODES; ++code)
-        if (down[code]) keys.push_back(code);
-    return keys;
-}
-
 // One pass; false once Escape ended the game, which is then shut down.
 bool RunOnePass(const uint8_t down[KEY_CODES]) {
     if (RunPass(session->game, down, PASS_DRAWN) == PASS_QUIT) {
@@ -112,9 +104,8 @@ int WebPlayStart(const char* seed, int recording) {
     std::optional<uint32_t> chosen = ClockSeed();
     if (seed && *seed) chosen = ParseSeed(seed);
     if (!chosen) return BAD_INPUT;
-    session->recording = recording != 0;
-    session->played.seed = *chosen;
-    WebRecordEverySoundCall(session->recording);
+    if (recording) session->recording.emplace(*chosen);
+    WebRecordEverySoundCall(recording != 0);
     return StartSession(*chosen);
 }
 
@@ -126,14 +117,11 @@ int WebPlayPass() {
     KitGetKeyboard(down);
     ++session->pass;
     if (!RunOnePass(down)) {
-        session->played.end = session->pass;
-        if (session->recording) session->recordedScript = FormatReplayScript(session->played);
+        if (session->recording) session->recordedScript = session->recording->Script();
         return 0;
     }
     if (session->recording) {
-        std::vector<int> keys = KeysDown(down);
-        if (keys != session->keysBefore) session->played.changes.push_back(KeyChange{session->pass, keys});
-        session->keysBefore = keys;
+        session->recording->AddPass(down);
         session->trace += TraceLine(session->pass, session->game, KitTakeRecordedCalls());
     }
     return 1;

@@ -1,5 +1,5 @@
 # The browser build, configured by scripts/web through emcmake: the game's
-# code without the desktop-only platform files, the browser backend
+# code without the desktop-only files and online play, the browser backend
 # (platform/web_*.cpp), the replay script and trace code, and the page's
 # entry points (web/main.cpp), linked into drumash.js and drumash.wasm.
 
@@ -12,6 +12,7 @@ file(COPY ${STB_IMAGE_HEADER} DESTINATION ${WEB_SYSTEM_HEADERS}/stb)
 
 set(WEB_SOURCES ${GAME_SOURCES})
 list(REMOVE_ITEM WEB_SOURCES ${DESKTOP_ONLY_SOURCES})
+list(FILTER WEB_SOURCES EXCLUDE REGEX "/online/[^/]*\\.cpp$")
 list(APPEND WEB_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/tools/replay/script.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/tools/replay/trace.cpp

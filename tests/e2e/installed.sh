@@ -68,8 +68,8 @@ deb)
     say "built $(basename "$deb") in $((SECONDS - started)) s"
     fields=$(dpkg-deb --field "$deb" Package Version Maintainer Depends Description)
     echo "$fields" >"$E2E_OUT/deb-fields.txt"
-    for needed in 'Package: drumash' 'Maintainer: ' libsdl2-2.0-0 libsdl2-image-2.0-0 \
-                  libsdl2-mixer-2.0-0 libsdl2-ttf-2.0-0 'Description: '; do
+    for needed in 'Package: drumash' 'Maintainer: ' libsdl2-2.0-0 libsdl2-mixer-2.0-0 \
+                  libsdl2-ttf-2.0-0 libenet7 'Description: '; do
         grep -qF -- "$needed" <<<"$fields" || fail "the package lacks '$needed' (see $E2E_OUT/deb-fields.txt)"
     done
     contents=$(dpkg-deb --contents "$deb")

@@ -55,27 +55,6 @@ TEST(ReplayScript, ReadsSeedKeysAndEnd) {
     EXPECT_EQ(script.end, 9);
 }
 
-// The page writes what it played as a script (FormatReplayScript); it must
-// read back as the same script.
-TEST(ReplayScript, WrittenOutReadsBackTheSame) {
-    ReplayScript played;
-    played.seed = 4294967295u;
-    played.changes = {{0, {17, 200}}, {3, {}}, {9, {203, 31, 57}}, {2147483000, {1}}};
-    played.end = 2147483647;
-    const std::string text = FormatReplayScript(played);
-    EXPECT_EQ(text, "seed 4294967295\n0 W UP\n3 -\n9 LEFT S\n2147483000 ESC\nend 2147483647\n")
-        << "57, the space bar, has no name in scripts";
-
-    ReplayScript read;
-    ScriptError error;
-    ASSERT_TRUE(ParseReplayScript(text, read, error)) << error.what;
-    EXPECT_EQ(read.seed, played.seed);
-    ASSERT_EQ(read.changes.size(), played.changes.size());
-    EXPECT_EQ(read.changes[2].keys, (std::vector<int>{203, 31}));
-    EXPECT_EQ(read.end, played.end);
-    EXPECT_EQ(FormatReplayScript(ReplayScript{}), "end 0\n");
-}
-
 TEST(ReplayScript, KeysFollowTheLinesAndEscapeComesAtTheEnd) {
     ReplayScript script;
     ScriptError error;

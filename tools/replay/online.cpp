@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr uint32_t DEFAULT_SEED = 5489;
 // A headless peer has nobody to press Escape: it gives up waiting after this.
 constexpr int64_t WAIT_LIMIT_MS = 30000;
 
@@ -34,7 +33,7 @@ int ReplayOnline(const ONLINE_REPLAY& online, const ReplayScript& script, std::F
     options.host = online.host;
     options.port = online.port;
     if (online.delay >= 0) options.delay = online.delay;
-    options.seed = online.seed.value_or(script.seed.value_or(DEFAULT_SEED));
+    options.seed = ReplaySeed(script, online.seed);
     options.recordPath = online.recordPath;
     options.connectLimitMs = WAIT_LIMIT_MS;
     options.showEnd = false;

@@ -91,23 +91,6 @@ bool ParseReplayScript(const std::string& text, ReplayScript& script, ScriptErro
     return true;
 }
 
-std::string FormatReplayScript(const ReplayScript& script) {
-    std::string text;
-    if (script.seed) text += "seed " + std::to_string(*script.seed) + "\n";
-    for (const KeyChange& change : script.changes) {
-        text += std::to_string(change.frame);
-        size_t named = 0;
-        for (int code : change.keys)
-            for (const KeyName& key : KEY_NAMES)
-                if (key.code == code) {
-                    text += std::string(" ") + key.name;
-                    ++named;
-                }
-        text += named == 0 ? " -\n" : "\n";
-    }
-    return text + "end " + std::to_string(script.end) + "\n";
-}
-
 uint32_t ReplaySeed(const ReplayScript& script, std::optional<uint32_t> seed) {
     return seed ? *seed : script.seed.value_or(DEFAULT_REPLAY_SEED);
 }

@@ -34,10 +34,6 @@ bool ParseReplayScript(const std::string& text, ReplayScript& script, ScriptErro
 // Parses a decimal number into [0, max]; false on anything else.
 bool ParseCount(const std::string& token, uint64_t max, uint64_t& value);
 
-// A script as text that parses back to it. Keys are named as the format
-// names them; scan codes it has no name for are left out.
-std::string FormatReplayScript(const ReplayScript& script);
-
 // The seed a replay runs with when neither the command line nor the script gives one.
 constexpr uint32_t DEFAULT_REPLAY_SEED = 5489;
 // The command line's seed, else the script's, else DEFAULT_REPLAY_SEED.
