@@ -22,6 +22,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "platform/core.h"
@@ -30,7 +31,12 @@
 
 namespace {
 
-constexpr int MAX_IMAGE_SIDE = 4096;
+// The largest picture loaded. The game's own are at most 800x450, the
+// screen is 800x600, and a picture's kept pixels take 5 bytes each: a
+// 56 KB file may claim 4096x4096, 85 MB once decoded, in each of the 85
+// slots. A side may reach past the screen, the whole no more than it.
+constexpr uint32_t MAX_IMAGE_SIDE = 1024;
+constexpr uint64_t MAX_IMAGE_PIXELS = uint64_t(FB_WIDTH) * FB_HEIGHT;
 
 enum RowCoverage : uint8_t { ROW_EMPTY, ROW_OPAQUE, ROW_MIXED };
 
@@ -64,8 +70,13 @@ const Image* FindImage(int handle) {
     return images[index].get();
 }
 
+bool SidesAcceptable(uint32_t width, uint32_t height) {
+    return width >= 1 && height >= 1 && width <= MAX_IMAGE_SIDE && height <= MAX_IMAGE_SIDE;
+}
+bool PixelCountAcceptable(uint32_t width, uint32_t height) { return uint64_t(width) * height <= MAX_IMAGE_PIXELS; }
+
 // Reads the PNG signature and header, so that a file that is no PNG or
-// claims an absurd size is refused before anything is decoded.
+// claims a size past the limits is refused before anything is decoded.
 bool PngHeaderAcceptable(SDL_RWops* file) {
     static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     uint8_t header[24];
@@ -77,7 +88,7 @@ bool PngHeaderAcceptable(SDL_RWops* file) {
                uint32_t(header[at + 3]);
     };
     uint32_t width = bigEndian(16), height = bigEndian(20);
-    return width >= 1 && height >= 1 && width <= MAX_IMAGE_SIDE && height <= MAX_IMAGE_SIDE;
+    return SidesAcceptable(width, height) && PixelCountAcceptable(width, height);
 }
 
 // SDL_image never tells libpng that a read ran past the end of the file:
@@ -111,6 +122,12 @@ struct ByteLayout {
 constexpr ByteLayout RGBA_BYTES = {4, 0, 1, 2, 3};
 constexpr ByteLayout RGB_BYTES = {3, 0, 1, 2, -1};
 
+// A decoded picture, freed however the copy out of it ends.
+struct SurfaceFree {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfaceHolder = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
 std::unique_ptr<Image> DecodePng(const char* path) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return nullptr;
@@ -120,16 +137,14 @@ std::unique_ptr<Image> DecodePng(const char* path) {
         SDL_RWclose(file);
         return nullptr;
     }
-    SDL_Surface* decoded = IMG_LoadPNG_RW(file);
+    SurfaceHolder surface(IMG_LoadPNG_RW(file));
     SDL_RWclose(file);
-    if (!decoded) return nullptr;
+    if (!surface) return nullptr;
     ByteLayout layout = RGBA_BYTES;
-    SDL_Surface* surface = decoded;
-    if (decoded->format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(decoded)) {
+    if (surface->format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(surface.get())) {
         layout = RGB_BYTES;
-    } else if (decoded->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_HasColorKey(decoded)) {
-        surface = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(decoded);
+    } else if (surface->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_HasColorKey(surface.get())) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
         if (!surface) return nullptr;
     }
 
@@ -172,7 +187,6 @@ std::unique_ptr<Image> DecodePng(const char* path) {
             image->alpha[at] = alphaAt(x, y);
         }
     }
-    SDL_FreeSurface(surface);
     return image;
 }
 
@@ -335,12 +349,16 @@ int DrawImageCall(const char* op, int x, int y, int handle, int transparent, boo
 }  // namespace
 
 // Called by the image bank and the backgrounds at start-up, once per picture.
+// Out of memory, the picture is left out like any other that fails.
 int KitLoadImage(const char* path, int /*flags*/) {
-    if (!path) return -1;
-    std::unique_ptr<Image> image = DecodePng(path);
-    if (!image) return -1;
-    if (images.size() >= size_t(HANDLE_RANGE)) return -1;
-    images.push_back(std::move(image));
+    if (!path || images.size() >= size_t(HANDLE_RANGE)) return -1;
+    try {
+        std::unique_ptr<Image> image = DecodePng(path);
+        if (!image) return -1;
+        images.push_back(std::move(image));
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
     return IMAGE_HANDLE_BASE + int(images.size()) - 1;
 }
 
