@@ -1,6 +1,7 @@
 // The desktop's run of the game: options, start-up, the paced main loop (or
 // an online match) and shut-down. The browser paces its passes itself.
 #include <cstdio>
+#include <new>
 
 #include "app/game_options.h"
 #include "app/game_state.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr int WINDOW_CLOSED = -1;
-constexpr int BAD_ARGUMENT = 2;
 
 // The kit's clock is 31 bits wide and wraps to 0; the difference modulo 2^31
 // is the true elapsed time across the wrap, so the pacing never waits for ever.
@@ -47,22 +47,27 @@ int RunGame(int argc, const char* const* argv, std::optional<uint32_t> seed, con
     GAME_OPTIONS options;
     if (std::optional<std::string> problem = ParseGameOptions(argc, argv, options)) {
         std::fprintf(stderr, "drumash: %s\n", problem->c_str());
-        return BAD_ARGUMENT;
+        return RUN_BAD_ARGUMENT;
     }
-    if (!StartGame(FullScreenFromArgs(argc, argv))) return -1;
 
-    int status = 0;
-    const uint32_t gameSeed = seed ? *seed : ClockSeed();
-    if (options.online) {
-        options.match.seed = gameSeed;
-        status = RunOnlineMatch(options.match, KitClock());
-    } else {
-        GAME_STATE game = NewGameState(gameSeed);
-        std::optional<KEY_RECORDING> recording;
-        if (!options.recordPath.empty()) recording.emplace(gameSeed);
-        RunMainLoop(game, watch, recording ? &*recording : nullptr);
-        if (recording && !WriteTextFile(options.recordPath, recording->Script()))
-            std::fprintf(stderr, "drumash: -record %s: cannot write the file\n", options.recordPath.c_str());
+    int status = RUN_DONE;
+    try {
+        if (!StartGame(FullScreenFromArgs(argc, argv))) return RUN_KIT_FAILED;
+        const uint32_t gameSeed = seed ? *seed : ClockSeed();
+        if (options.online) {
+            options.match.seed = gameSeed;
+            status = RunOnlineMatch(options.match, KitClock());
+        } else {
+            GAME_STATE game = NewGameState(gameSeed);
+            std::optional<KEY_RECORDING> recording;
+            if (!options.recordPath.empty()) recording.emplace(gameSeed);
+            RunMainLoop(game, watch, recording ? &*recording : nullptr);
+            if (recording && !WriteTextFile(options.recordPath, recording->Script()))
+                std::fprintf(stderr, "drumash: -record %s: cannot write the file\n", options.recordPath.c_str());
+        }
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "drumash: out of memory\n");
+        status = RUN_OUT_OF_MEMORY;
     }
 
     EndGame();

@@ -32,11 +32,19 @@ bool StartGame(int fullScreen);
 // Shut-down: the assets, then the kit.
 void EndGame();
 
+// RunGame's exit statuses, besides an online match's own (see online/match.cpp).
+constexpr int RUN_DONE = 0;
+constexpr int RUN_KIT_FAILED = -1;
+constexpr int RUN_OUT_OF_MEMORY = 1;  // after "drumash: out of memory" on stderr
+constexpr int RUN_BAD_ARGUMENT = 2;
+
 // The whole program on whichever backend was chosen before: start-up, main
 // loop (local, or an online match with -host or -join) and shut-down. The
 // generator is seeded with `seed` when given (the replay tool), else from
 // the clock; online, the host's seed is the match's. Returns the exit
-// status: 0, -1 when the kit fails, 2 for a bad argument, and an online
-// match's own (see online/match.cpp).
+// status: RUN_DONE, RUN_KIT_FAILED when the kit fails, RUN_BAD_ARGUMENT,
+// RUN_OUT_OF_MEMORY when memory ran out outside a loader (a loader that
+// runs out leaves its slot empty; the assets are released and the kit
+// ended all the same), and an online match's own.
 int RunGame(int argc, const char* const* argv, std::optional<uint32_t> seed = std::nullopt,
             const RUN_WATCH& watch = {});

@@ -1,10 +1,12 @@
-// libFuzzer target: any bytes as a picture file, loaded, drawn and released
-// through the headless kit, as the image bank and the scenes use it.
+// libFuzzer target: any bytes as a picture file (or a PNG built from the
+// fields an input with the tag carries), loaded, drawn and released through
+// the headless kit, as the image bank and the scenes use it.
 #include <stdlib.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "fuzz/exercise.h"
 #include "platform/headless.h"
@@ -24,7 +26,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzzing::WriteInput(inputPath, data, size);
+    const std::vector<uint8_t> file = fuzzing::PictureFile(data, size);
+    fuzzing::WriteInput(inputPath, file.data(), file.size());
     fuzzing::ExercisePicture(inputPath);
     return 0;
 }

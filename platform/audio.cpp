@@ -12,6 +12,7 @@
 
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -115,22 +116,29 @@ int KitSetSoundLoadMode(int mode) {
 }
 
 // Called at start-up for every effect, voice and music track. The reuse
-// argument is always -1 (a new handle), the only kind the kit makes.
+// argument is always -1 (a new handle), the only kind the kit makes. Out of
+// memory, the sound is left out like any other that fails to load.
 int KitLoadSound(const char* path, int buffers, int) {
     if (!audio.outputOpen || !path || buffers < 1) return -1;
-    Sound sound;
-    sound.path = path;
-    if (audio.loadMode == SOUND_LOAD_STREAMED) {
-        sound.track = audio.output->LoadTrack(path);
-        if (!sound.track) return -1;
-    } else {
-        sound.decoded = audio.output->LoadSound(path);
-        if (!sound.decoded) return -1;
-        for (int buffer = 0; buffer < buffers; ++buffer) sound.channels.push_back(audio.output->TakeChannel());
+    try {
+        Sound sound;
+        sound.path = path;
+        if (audio.loadMode == SOUND_LOAD_STREAMED) {
+            sound.track = audio.output->LoadTrack(path);
+            if (!sound.track) return -1;
+        } else {
+            sound.decoded = audio.output->LoadSound(path);
+            if (!sound.decoded) return -1;
+            sound.channels.reserve(size_t(buffers));
+            for (int buffer = 0; buffer < buffers; ++buffer) sound.channels.push_back(audio.output->TakeChannel());
+        }
+        const int handle = audio.nextHandle;
+        audio.sounds.emplace(handle, std::move(sound));
+        ++audio.nextHandle;
+        return handle;
+    } catch (const std::bad_alloc&) {
+        return -1;
     }
-    int handle = audio.nextHandle++;
-    audio.sounds.emplace(handle, std::move(sound));
-    return handle;
 }
 
 // Called by the sound bank and the music list after loading; later plays of

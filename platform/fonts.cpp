@@ -9,6 +9,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -170,11 +171,15 @@ void DrawLine(int x, int y, const std::string& text, uint32_t colour, Font& font
 int KitCreateFont(const char* face, int size, int /*thickness*/, int fontType, int /*charset*/, int edgeSize,
                   int italic, int /*reuse*/) {
     if (size <= 0 || fonts.size() >= size_t(HANDLE_RANGE)) return -1;
-    auto font = std::make_unique<Font>();
-    font->request = FaceRequest{face ? face : "", size, italic != 0};
-    font->edgeSize = fontType == FONT_TYPE_EDGED ? std::max(edgeSize, 0) : 0;
-    if (face) font->face = OpenRegisteredFace(font->request.family, size, font->request.italic);
-    fonts.push_back(std::move(font));
+    try {
+        auto font = std::make_unique<Font>();
+        font->request = FaceRequest{face ? face : "", size, italic != 0};
+        font->edgeSize = fontType == FONT_TYPE_EDGED ? std::max(edgeSize, 0) : 0;
+        if (face) font->face = OpenRegisteredFace(font->request.family, size, font->request.italic);
+        fonts.push_back(std::move(font));
+    } catch (const std::bad_alloc&) {
+        return -1;  // out of memory: no font, and text in it does not show
+    }
     return FONT_HANDLE_BASE + int(fonts.size()) - 1;
 }
 

@@ -1,6 +1,8 @@
 // The backend of tests and tools: no window, a scripted keyboard, a virtual
 // clock so that runs are repeatable, and sound decoded by a silent output
 // with every sound call recorded.
+#include <SDL_hints.h>
+
 #include <functional>
 #include <utility>
 
@@ -15,7 +17,13 @@ uint32_t virtualMs = 0;
 
 class HeadlessBackendImpl final : public Backend {
 public:
-    bool Start(const WindowSettings&) override { return true; }
+    // SDL turns SIGINT and SIGTERM into a quit event once its audio starts,
+    // and nothing here reads events: without its handlers, Ctrl-C and kill
+    // end a tool at once with the status every shell expects.
+    bool Start(const WindowSettings&) override {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        return true;
+    }
     void Stop() override {}
     // The hooks, keys and clock a test or tool set up end with its run.
     void EndRun() override {

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "platform/core.h"
@@ -265,12 +266,16 @@ int DrawImageCall(const char* op, int x, int y, int handle, int transparent, boo
 }  // namespace
 
 // Called by the image bank and the backgrounds at start-up, once per picture.
+// Out of memory, the picture is left out like any other that fails.
 int KitLoadImage(const char* path, int /*flags*/) {
-    if (!path) return -1;
-    std::unique_ptr<Image> image = PictureFromFile(path);
-    if (!image) return -1;
-    if (images.size() >= size_t(HANDLE_RANGE)) return -1;
-    images.push_back(std::move(image));
+    if (!path || images.size() >= size_t(HANDLE_RANGE)) return -1;
+    try {
+        std::unique_ptr<Image> image = PictureFromFile(path);
+        if (!image) return -1;
+        images.push_back(std::move(image));
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
     return IMAGE_HANDLE_BASE + int(images.size()) - 1;
 }
 

@@ -9,14 +9,24 @@
 #define STBI_NO_LINEAR
 #include <stb/stb_image.h>
 
-#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
+#include "platform/core.h"
+
 namespace {
 
-constexpr int MAX_IMAGE_SIDE = 4096;
+// The largest picture loaded. The game's own are at most 800x450, the
+// screen is 800x600, and a picture's kept pixels take 5 bytes each: a
+// 56 KB file may claim 4096x4096, 85 MB once decoded, in each of the 85
+// slots. A side may reach past the screen, the whole no more than it.
+constexpr uint32_t MAX_IMAGE_SIDE = 1024;
+constexpr uint64_t MAX_IMAGE_PIXELS = uint64_t(FB_WIDTH) * FB_HEIGHT;
+// The file is read whole before decoding: more than the largest picture
+// allowed, stored without compression at 16 bits a channel (3.9 MB), is
+// padding, and is refused before it is read.
+constexpr uintmax_t MAX_PNG_FILE_BYTES = 8 << 20;
 constexpr size_t SIGNATURE_BYTES = 8;
 constexpr size_t HEADER_BYTES = 24;       // the signature and the IHDR chunk up to its width and height
 constexpr size_t CHUNK_FRAME_BYTES = 12;  // length, type and CRC around a chunk's data
@@ -43,7 +53,8 @@ bool PngHeaderAcceptable(const std::vector<uint8_t>& file) {
     const uint8_t* header = file.data();
     if (std::memcmp(header, signature, SIGNATURE_BYTES) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0) return false;
     uint32_t width = BigEndian(header + 16), height = BigEndian(header + 20);
-    return width >= 1 && height >= 1 && width <= MAX_IMAGE_SIDE && height <= MAX_IMAGE_SIDE;
+    return width >= 1 && height >= 1 && width <= MAX_IMAGE_SIDE && height <= MAX_IMAGE_SIDE &&
+           uint64_t(width) * height <= MAX_IMAGE_PIXELS;
 }
 
 // Every chunk, up to and including IEND, must lie inside the file: a file cut
@@ -78,11 +89,10 @@ bool CriticalChunksIntact(const std::vector<uint8_t>& file) {
     }
 }
 
-// The decoder takes the file's length as an int.
 bool ReadWholeFile(const char* path, std::vector<uint8_t>& bytes) {
     std::error_code error;
     const uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size > uintmax_t(INT_MAX)) return false;
+    if (error || size > MAX_PNG_FILE_BYTES) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     bytes.resize(size_t(size));

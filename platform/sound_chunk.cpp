@@ -1,12 +1,18 @@
-// In-memory sounds in the mixer's own format. Mix_LoadWAV sends every sample
-// through floats, which takes twice as long as reading the file and shaves
-// the lowest step off each sample; a 16-bit WAV at the mixer's rate needs at
-// most its one channel repeated, which is exact. Anything else still goes
-// through SDL_mixer.
+// In-memory sounds in the mixer's own format. The file is read whole (a
+// regular file only) and checked (wav_check.h) before SDL sees any of it.
+// Mix_LoadWAV sends every sample through floats, which takes twice as long
+// as reading the file and shaves the lowest step off each sample; a 16-bit
+// WAV at the mixer's rate needs at most its one channel repeated, which is
+// exact. Anything else goes through SDL_mixer's conversion, handed only the
+// checked samples behind a header of our own.
 #include "platform/sound_chunk.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+
+#include "platform/regular_file.h"
+#include "platform/wav_check.h"
 
 namespace {
 
@@ -21,38 +27,46 @@ Mix_Chunk* OwningChunk(Uint8* samples, size_t length) {
     return chunk;
 }
 
-// Null when the file is no WAV the mixer can take without converting.
-Mix_Chunk* ChunkFromPlainWave(const char* path) {
-    int rate = 0;
-    int channels = 0;
-    Uint16 format = 0;
-    if (!Mix_QuerySpec(&rate, &format, &channels) || format != AUDIO_S16SYS) return nullptr;
-    SDL_AudioSpec wave;
-    Uint8* samples = nullptr;
-    Uint32 length = 0;
-    if (!SDL_LoadWAV(path, &wave, &samples, &length)) return nullptr;
-    bool plain = wave.format == AUDIO_S16SYS && wave.freq == rate;
-    if (plain && wave.channels == channels) return OwningChunk(samples, length);
-    if (!plain || wave.channels != 1) {
-        SDL_FreeWAV(samples);
-        return nullptr;
+// 16-bit samples at the mixer's rate, as many channels as the mixer or one.
+bool TakenAsItIs(const WavLayout& wav, const MixerFormat& mixer, Uint16 mixerFormat) {
+    return mixerFormat == AUDIO_S16LSB && wav.bitsPerSample == 16 && wav.rate == mixer.rate &&
+           (wav.channels == mixer.channels || wav.channels == 1);
+}
+
+// The samples copied out, the one channel repeated into each of the mixer's.
+Mix_Chunk* ChunkAsItIs(const WavLayout& wav, const MixerFormat& mixer, const std::vector<uint8_t>& file) {
+    const size_t frames = wav.dataBytes / (wav.channels * sizeof(int16_t));
+    const size_t length = frames * mixer.channels * sizeof(int16_t);
+    auto* samples = static_cast<int16_t*>(SDL_malloc(length));
+    if (!samples) return nullptr;
+    const uint8_t* data = file.data() + wav.dataOffset;
+    if (wav.channels == mixer.channels) {
+        std::memcpy(samples, data, length);
+    } else {
+        for (size_t frame = 0; frame < frames; ++frame) {
+            int16_t mono;
+            std::memcpy(&mono, data + frame * sizeof(int16_t), sizeof mono);
+            for (size_t channel = 0; channel < mixer.channels; ++channel)
+                samples[frame * mixer.channels + channel] = mono;
+        }
     }
-    size_t frames = length / sizeof(int16_t);
-    size_t spreadLength = frames * static_cast<size_t>(channels) * sizeof(int16_t);
-    auto* spread = spreadLength <= UINT32_MAX ? static_cast<int16_t*>(SDL_malloc(spreadLength)) : nullptr;
-    if (spread) {
-        const auto* mono = reinterpret_cast<const int16_t*>(samples);
-        for (size_t frame = 0; frame < frames; ++frame)
-            for (int channel = 0; channel < channels; ++channel)
-                spread[frame * static_cast<size_t>(channels) + static_cast<size_t>(channel)] = mono[frame];
-    }
-    SDL_FreeWAV(samples);
-    return spread ? OwningChunk(reinterpret_cast<Uint8*>(spread), spreadLength) : nullptr;
+    return OwningChunk(reinterpret_cast<Uint8*>(samples), length);
 }
 
 }  // namespace
 
 Mix_Chunk* LoadSoundChunk(const char* path) {
-    if (Mix_Chunk* chunk = ChunkFromPlainWave(path)) return chunk;
-    return Mix_LoadWAV(path);
+    int rate = 0;
+    int channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&rate, &format, &channels)) return nullptr;
+    const MixerFormat mixer{uint32_t(rate), uint32_t(channels), uint32_t(SDL_AUDIO_BITSIZE(format) / 8)};
+
+    std::optional<std::vector<uint8_t>> file = ReadRegularFile(path, WAV_MAX_FILE_BYTES);
+    if (!file) return nullptr;
+    std::optional<WavLayout> wav = ReadWavLayout(*file);
+    if (!wav || !ConvertedLengthAcceptable(*wav, mixer)) return nullptr;
+    if (TakenAsItIs(*wav, mixer, format)) return ChunkAsItIs(*wav, mixer, *file);
+    const std::vector<uint8_t> checked = CanonicalWav(*wav, *file);
+    return Mix_LoadWAV_RW(SDL_RWFromConstMem(checked.data(), int(checked.size())), 1);
 }

@@ -2,7 +2,12 @@
 #include "platform/web_audio.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/regular_file.h"
+#include "platform/wav_check.h"
 
 // The page's side, in web/kit_library.js.
 extern "C" {
@@ -63,7 +68,11 @@ void WebAudioOutput::Close() {
     channelCount_ = 0;
 }
 
+// A WAV the desktop refuses is refused here too, though the browser would
+// decode it: both builds have the same sounds, or the same empty slots.
 std::unique_ptr<DecodedSound> WebAudioOutput::LoadSound(const char* path) {
+    std::optional<std::vector<uint8_t>> file = ReadRegularFile(path, WAV_MAX_FILE_BYTES);
+    if (!file || !ReadWavLayout(*file)) return nullptr;
     const int id = FindDecoded(path);
     return id < 0 ? nullptr : std::make_unique<PageSound>(id);
 }

@@ -1,17 +1,17 @@
 // The browser build's font faces: a font file is registered through the
 // glyphs baked from it (baked_glyphs.h), since no font renderer runs in the
 // page. A face is only there at the sizes the game opened when it was baked.
-#include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <tuple>
 
 #include "platform/baked_glyphs.h"
 #include "platform/core.h"
 #include "platform/font_faces.h"
+#include "platform/regular_file.h"
 #include "platform/system.h"
 
 namespace {
@@ -41,12 +41,12 @@ private:
     std::shared_ptr<const BakedFace> face_;
 };
 
+// The game's baked file is about 120 KB; a font file's limit holds for it too.
+constexpr uint64_t MAX_BAKED_FILE_BYTES = 32 << 20;
+
 bool ReadBakedFile(const std::string& path, std::vector<BakedFace>& faces) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return ParseBakedFaces(bytes.str(), faces);
+    std::optional<std::vector<uint8_t>> bytes = ReadRegularFile(path.c_str(), MAX_BAKED_FILE_BYTES);
+    return bytes && ParseBakedFaces(std::string(bytes->begin(), bytes->end()), faces);
 }
 
 }  // namespace

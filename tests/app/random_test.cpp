@@ -2,7 +2,7 @@
 // map its outputs exactly as the game's picks expect.
 #include <gtest/gtest.h>
 
-#include <ctime>
+#include <chrono>
 #include <random>
 
 #include "app/random.h"
@@ -105,10 +105,17 @@ TEST(Random, RangeCoversEveryValueAndNothingElse) {
     for (int count : counts) EXPECT_GT(count, 1500);
 }
 
+// time() reads a coarser clock that can lag the system clock by a tick, so
+// the bounds come from the system clock too.
+uint32_t CalendarSeconds() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::seconds>(now).count());
+}
+
 TEST(Random, ClockSeedIsTheCalendarSeconds) {
-    const uint32_t before = static_cast<uint32_t>(std::time(nullptr));
+    const uint32_t before = CalendarSeconds();
     const uint32_t seed = ClockSeed();
-    const uint32_t after = static_cast<uint32_t>(std::time(nullptr));
+    const uint32_t after = CalendarSeconds();
     EXPECT_LE(before, seed);
     EXPECT_LE(seed, after);
 }

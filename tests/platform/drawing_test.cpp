@@ -204,6 +204,8 @@ TEST_F(Drawing, ScreenshotLoadsBackAsTheSamePicture) {
     KitDrawImage(0, 0, shot, 1);
     ExpectScreen(before);
     EXPECT_FALSE(KitSaveScreenshot((scratch / "no/such/folder/shot.png").c_str()));
+    // A device that is always full, as a full disk is: the open succeeds, the writes do not.
+    EXPECT_FALSE(KitSaveScreenshot("/dev/full"));
 }
 
 }  // namespace

@@ -107,15 +107,22 @@ TEST_F(Text, TextIsClippedAtTheScreenEdges) {
     EXPECT_GT(Find(RED).count, 0);
 }
 
-// A tiny font file made with fontTools: its "I" is a solid box from the
-// baseline up to the ascent (800 of 1000 units).
+// Writes a tiny font file with fontTools (make_test_font.py and its options);
+// false where fontTools is missing.
+bool MakeTestFont(const std::string& path, const std::string& options = "") {
+    const std::string command =
+        "/usr/bin/python3 " DRUMASH_SOURCE_DIR "/tests/platform/make_test_font.py " + path + " " + options;
+    return std::system(command.c_str()) == 0;
+}
+
+// A tiny font file: its "I" is a solid box from the baseline up to the
+// ascent (800 of 1000 units).
 class FontFile : public Text {
 protected:
     void SetUp() override {
         Text::SetUp();
         path = scratch / "test.ttf";
-        std::string command = "/usr/bin/python3 " DRUMASH_SOURCE_DIR "/tests/platform/make_test_font.py " + path;
-        if (std::system(command.c_str()) != 0) GTEST_SKIP() << "fontTools is not available";
+        if (!MakeTestFont(path)) GTEST_SKIP() << "fontTools is not available";
     }
     void TearDown() override {
         KitRemoveFontFile(path.c_str());
@@ -155,6 +162,32 @@ TEST_F(FontFile, RegistrationFailsForBadFilesAndRemovesOnce) {
     int font = KitCreateFont("KitTestFace", 20, 1, 1, -1, 2, 0, -1);
     KitDrawText(100, 100, RED, font, "I");
     EXPECT_NE(Find(RED).count, 16 * 8);
+}
+
+// Faces sized by their lines that would be searched for ever (no line
+// height, or lines of 1/16384 em) or drawn gigantic (a glyph 30 em tall):
+// the face registers, and its text is drawn exactly as the built-in font
+// draws it for an unknown face.
+TEST_F(FontFile, FacesPastTheLimitsDrawInTheBuiltInFont) {
+    const std::pair<const char*, const char*> faces[] = {
+        {"no line height", "--ascent 0 --descent 0"},
+        {"lines of 1/16384 em", "--ascent 1 --descent 0 --units-per-em 16384"},
+        {"a glyph 30 em tall", "--glyph-height 30000"},
+    };
+    const int builtin = KitCreateFont("NoSuchFace", 40, 1, 1, -1, 2, 0, -1);
+    KitDrawText(100, 100, RED, builtin, "I");
+    const std::vector<uint32_t> expected = Screen();
+    for (const auto& [name, options] : faces) {
+        SCOPED_TRACE(name);
+        const std::string refused = scratch / "refused.ttf";
+        ASSERT_TRUE(MakeTestFont(refused, options));
+        ASSERT_EQ(KitAddFontFile(refused.c_str()), 1);
+        const int font = KitCreateFont("KitTestFace", 40, 1, 1, -1, 2, 0, -1);
+        KitFillBox(0, 0, 800, 600, WHITE, 1);
+        EXPECT_EQ(KitDrawText(100, 100, RED, font, "I"), 0);
+        ExpectScreen(expected);
+        KitRemoveFontFile(refused.c_str());
+    }
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "app/game_state.h"
+#include "tests/support/temp_folder.h"
 #include "tools/replay/replay.h"
 #include "tools/replay/script.h"
+#include "tools/replay/trace.h"
 
 namespace {
 
@@ -199,6 +203,88 @@ TEST(ReplayTrace, EscapeEndsWithoutALineAndShotsAreWritten) {
     EXPECT_EQ(result.out.rfind("{\"frame\":0,\"scene\":0,\"audio\":[],\"select\":{\"phase\":0,\"cursor1P\":6", 0), 0u);
     EXPECT_NE(result.out.find("\"battle\":null}"), std::string::npos);
     EXPECT_TRUE(std::ifstream(dir + "/frame-000001.png").good());
+}
+
+// Scripts that are no script text, and words that would end a message early.
+TEST(ReplayScript, ErrorsNameTheRealProblem) {
+    const std::string folder = testing::TempDir() + "script-folder";
+    std::filesystem::create_directories(folder);
+    struct Case {
+        std::string script;
+        std::string message;
+    };
+    const Case cases[] = {
+        {folder, folder + ": cannot read the script: Is a directory\n"},
+        {"/dev/zero", "/dev/zero: cannot read the script: longer than 16777216 bytes, which no script is\n"},
+        {WriteScript("nul.txt", std::string("0 W\0X\nend 5\n", 12)), "line 1: unknown key 'W\\x00X'\n"},
+        {WriteScript("bytes.txt", "seed \xff\x01\nend 5\n"),
+         "line 1: seed '\\xFF\\x01' is not a number from 0 to 4294967295\n"},
+    };
+    for (const Case& c : cases) {
+        RunResult result = Replay({c.script});
+        EXPECT_EQ(result.status, 2) << c.script;
+        EXPECT_EQ(result.err, c.message);
+    }
+}
+
+// Valid UTF-8 goes into the trace as it is; every byte that is not part of
+// valid UTF-8 becomes \udcXX.
+TEST(ReplayTrace, FileNamesOfAnyBytesGiveValidJson) {
+    struct Case {
+        const char* name;
+        std::string path;
+        std::string json;
+    };
+    const Case cases[] = {
+        {"ASCII", "sound/bgm/02-a.mp3", "sound/bgm/02-a.mp3"},
+        {"two- to four-byte UTF-8", "\xc3\xa9\xe6\x9b\xb2\xf0\x9f\x8e\xb5.mp3",
+         "\xc3\xa9\xe6\x9b\xb2\xf0\x9f\x8e\xb5.mp3"},
+        {"bytes of no UTF-8", "02-\xff\xfe.mp3", "02-\\udcff\\udcfe.mp3"},
+        {"an overlong slash", "\xc0\xaf", "\\udcc0\\udcaf"},
+        {"an encoded surrogate", "\xed\xa0\x80", "\\udced\\udca0\\udc80"},
+        {"past U+10FFFF", "\xf4\x90\x80\x80", "\\udcf4\\udc90\\udc80\\udc80"},
+        {"a sequence cut short", "\xe6\x9b.mp3", "\\udce6\\udc9b.mp3"},
+        {"quote, backslash and a control byte", "a\"b\\c\x01", "a\\\"b\\\\c\\u0001"},
+    };
+    const GAME_STATE game = NewGameState(1);
+    for (const Case& c : cases) {
+        const std::string line = TraceLine(0, game, {KitCall{"PlaySound", {1, 1, 1}, c.path}});
+        EXPECT_NE(line.find("\"audio\":[{\"play\":\"" + c.json + "\",\"type\":1}]"), std::string::npos)
+            << c.name << ": " << line;
+    }
+}
+
+TEST(ReplayShots, AShotOfAPassThatNeverRanFailsWithAMessage) {
+    RunResult result =
+        Replay({"--shot", "500", "--shot-dir", testing::TempDir() + "never", WriteScript("short.txt", "end 5\n")});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("frame-000500.png: not written, the replay ended after pass 4"), std::string::npos)
+        << result.err;
+}
+
+// The shots go where the tool was started, not into the data folder.
+TEST(ReplayShots, ARelativeShotFolderIsTakenFromWhereTheToolStarted) {
+    TempFolder started;
+    const std::filesystem::path data = std::filesystem::current_path();
+    const WorkingFolder inStarted(started.path());
+    RunResult result =
+        Replay({"--data", data.string(), "--shot", "2", "--shot-dir", "shots", WriteScript("three.txt", "end 3\n")});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(std::filesystem::exists(started.path() / "shots/frame-000002.png"));
+    EXPECT_FALSE(std::filesystem::exists(data / "shots"));
+}
+
+TEST(ReplayTrace, ATraceThatCannotBeWrittenFailsWithAMessage) {
+    const char* argv[] = {"drumash-replay", nullptr};
+    const std::string script = WriteScript("long.txt", "end 2000\n");
+    argv[1] = script.c_str();
+    std::FILE* full = std::fopen("/dev/full", "w");
+    ASSERT_NE(full, nullptr);
+    std::FILE* err = std::tmpfile();
+    const int status = ReplayMain(2, argv, full, err);
+    std::fclose(full);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(ReadAll(err), "cannot write the trace: No space left on device\n");
 }
 
 }  // namespace

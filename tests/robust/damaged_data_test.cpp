@@ -3,15 +3,19 @@
 // Whatever the damage: no crash, exit 0, the damaged file's slot holds -1,
 // every other slot loads as usual, and every handle is given back.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <set>
 
 #include "assets/sound_bank.h"
 #include "game_run.h"
+#include "platform/wav_check.h"
 #include "scenes/battle.h"
+#include "tests/support/wav_file.h"
 
 namespace fs = std::filesystem;
 
@@ -86,6 +90,36 @@ void AddSixtyTracks(const DataCopy& d) {
 
 void MakeUnreadable(const fs::path& path) { fs::permissions(path, fs::perms::none); }
 
+void WriteWav(const fs::path& path, const WavFields& fields) { WriteAll(path, PcmWavText(fields)); }
+
+WavFields Wav(uint32_t rate, uint16_t bitsPerSample, uint32_t dataBytes) {
+    WavFields fields;
+    fields.rate = rate;
+    fields.bitsPerSample = bitsPerSample;
+    fields.dataBytes = dataBytes;
+    return fields;
+}
+
+// A FIFO blocks whoever opens it until a writer comes, which never happens.
+void ReplaceByFifo(const fs::path& path) {
+    fs::remove(path);
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+}
+
+// A device that never ends.
+void LinkToEndlessDevice(const fs::path& path) {
+    fs::remove(path);
+    fs::create_symlink("/dev/zero", path);
+}
+
+// The game's font file replaced by a one-glyph face of its family name, as
+// make_test_font.py makes it with `options`.
+void ReplaceFont(const DataCopy& d, const std::string& options) {
+    const std::string command = "/usr/bin/python3 " DRUMASH_SOURCE_DIR "/tests/platform/make_test_font.py '" +
+                                (d / FONT_FILE).string() + "' --family FAMania " + options;
+    ASSERT_EQ(std::system(command.c_str()), 0) << "fontTools is needed";
+}
+
 // True where the permission bits do not stop this process reading (root).
 bool PermissionsAreIgnored() {
     DataCopy scratch;
@@ -153,6 +187,30 @@ const DamageCase CASES[] = {
      {}, {}, {}, REAL_TRACKS, {}, true, false},
     {"font file cut after 1000 bytes", [](const DataCopy& d) { KeepFirstBytes(d / FONT_FILE, 1000); },
      {}, {}, {}, REAL_TRACKS, {}, true, false},
+    {"1 Hz 8-bit WAV of 6087 bytes", [](const DataCopy& d) { WriteWav(d / "sound/se/voice/KO.wav", Wav(1, 8, 6087)); },
+     {}, {}, {12}, REAL_TRACKS, {}, false, false},
+    {"1 Hz 16-bit WAV of 12174 bytes", [](const DataCopy& d) { WriteWav(d / "sound/se/voice/perfect.wav", Wav(1, 16, 12174)); },
+     {}, {}, {13}, REAL_TRACKS, {}, false, false},
+    {"WAV a second longer than the longest sound", [](const DataCopy& d) { WriteWav(d / "sound/se/voice/round1.wav", Wav(WAV_MIN_RATE, 8, (WAV_MAX_SECONDS + 1) * WAV_MIN_RATE)); },
+     {}, {}, {1}, REAL_TRACKS, {}, false, false},
+    {"WAV at the lowest rate, 8-bit, as long as the longest sound", [](const DataCopy& d) { WriteWav(d / "sound/se/voice/round1.wav", Wav(WAV_MIN_RATE, 8, WAV_MAX_SECONDS * WAV_MIN_RATE)); },
+     {}, {}, {}, REAL_TRACKS, {}, false, false},
+    {"Ogg Vorbis in a WAV slot", [](const DataCopy& d) { fs::copy_file(d / "sound/bgm/20-battle-storm.ogg", d / "sound/se/voice/timeup.wav", fs::copy_options::overwrite_existing); },
+     {}, {}, {15}, REAL_TRACKS, {}, false, false},
+    {"FIFO named like a sound", [](const DataCopy& d) { ReplaceByFifo(d / "sound/se/voice/KO.wav"); },
+     {}, {}, {12}, REAL_TRACKS, {}, false, false},
+    {"sound linked to an endless device", [](const DataCopy& d) { LinkToEndlessDevice(d / "sound/se/voice/fight.wav"); },
+     {}, {}, {11}, REAL_TRACKS, {}, false, false},
+    {"FIFO named like the font", [](const DataCopy& d) { ReplaceByFifo(d / FONT_FILE); },
+     {}, {}, {}, REAL_TRACKS, {}, true, false},
+    {"font linked to an endless device", [](const DataCopy& d) { LinkToEndlessDevice(d / FONT_FILE); },
+     {}, {}, {}, REAL_TRACKS, {}, true, false},
+    {"font without line height", [](const DataCopy& d) { ReplaceFont(d, "--ascent 0 --descent 0"); },
+     {}, {}, {}, REAL_TRACKS, {}, false, false},
+    {"font with lines of 1/16384 em", [](const DataCopy& d) { ReplaceFont(d, "--ascent 1 --descent 0 --units-per-em 16384"); },
+     {}, {}, {}, REAL_TRACKS, {}, false, false},
+    {"font with a glyph 30 em tall", [](const DataCopy& d) { ReplaceFont(d, "--glyph-height 30000"); },
+     {}, {}, {}, REAL_TRACKS, {}, false, false},
     {"unreadable picture, sound, track and font", [](const DataCopy& d) { MakeUnreadable(d / "image/chara/common/Fire.png"); MakeUnreadable(d / "sound/se/attack/hadou.wav"); MakeUnreadable(d / "sound/bgm/10-battle-blaze.mp3"); MakeUnreadable(d / FONT_FILE); },
      {10}, {}, {23}, REAL_TRACKS, {1}, true, true},
 };

@@ -66,15 +66,30 @@ TEST_F(KeptInputs, OnlineMessagesReadBackOrAreRefused) {
     }
 }
 
+bool IsSeed(const fs::path& file) { return file.parent_path().parent_path().filename() == "corpus"; }
+
 // Seeds are good pictures; every regression is a file the kit must refuse.
 TEST_F(KeptInputs, PicturesLoadDrawAndReleaseOrAreRefused) {
     const std::vector<fs::path> files = Inputs("picture");
     ASSERT_FALSE(files.empty());
+    const std::string picture = (scratch / "input.png").string();
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.string());
-        const int handle = fuzzing::ExercisePicture(file.string());
-        const bool seed = file.parent_path().parent_path().filename() == "corpus";
-        EXPECT_EQ(handle != -1, seed);
+        const std::vector<uint8_t> bytes = ReadBytes(file);
+        const std::vector<uint8_t> built = fuzzing::PictureFile(bytes.data(), bytes.size());
+        fuzzing::WriteInput(picture, built.data(), built.size());
+        EXPECT_EQ(fuzzing::ExercisePicture(picture) != -1, IsSeed(file));
+    }
+}
+
+// Seeds and regressions alike make the game's four fonts and draw with them;
+// the regressions once hung the start-up or took gigabytes.
+TEST_F(KeptInputs, FontsMakeTheGamesFontsAndDraw) {
+    const std::vector<fs::path> files = Inputs("font");
+    ASSERT_FALSE(files.empty());
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.string());
+        fuzzing::ExerciseFont(file.string());
     }
 }
 

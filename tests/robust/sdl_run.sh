@@ -4,11 +4,12 @@
 # and ends it as asked. Prints the game's exit status as "exit N" and
 # "battle yes|no" (whether the screen showed a stage by then).
 #
-#   sdl_run.sh BINARY DATA_DIR close|escape
+#   sdl_run.sh BINARY DATA_DIR close|escape|sigterm
 #
 # close: the window is asked to close as a window manager's close button
 # does (WM_DELETE_WINDOW); there is no window manager on the display.
-# escape: Escape is pressed. SDL_AUDIODRIVER and the like pass through.
+# escape: Escape is pressed. sigterm: the game is sent SIGTERM, as a
+# session's end does. SDL_AUDIODRIVER and the like pass through.
 set -u
 binary=$1 data=$2 ending=$3
 work=$(mktemp -d /tmp/drumash-sdl-XXXXXX)
@@ -75,11 +76,11 @@ for _ in 1 2 3 4 5 6; do
   if battle_shown; then battle=yes; break; fi
 done
 
-if [[ "$ending" == close ]]; then
-  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/close_window.py" "$window" || fail "cannot close the window"
-else
-  press Escape
-fi
+case "$ending" in
+  close) /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/close_window.py" "$window" || fail "cannot close the window" ;;
+  sigterm) kill -TERM "$game_pid" ;;
+  *) press Escape ;;
+esac
 for _ in $(seq 200); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.05; done
 if kill -0 "$game_pid" 2>/dev/null; then fail "the game did not end"; fi
 wait "$game_pid"

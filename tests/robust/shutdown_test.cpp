@@ -130,11 +130,13 @@ TEST_P(SdlProgram, ReachesTheBattleAndEndsWithStatusZero) {
 }
 
 // Closing the window as a window manager's close button does, mid-battle;
-// Escape with an audio driver that does not exist (the game runs silent).
+// Escape with an audio driver that does not exist (the game runs silent);
+// SIGTERM, which SDL turns into the same quit as the close button.
 INSTANTIATE_TEST_SUITE_P(Endings, SdlProgram,
                          ::testing::Values(SdlCase{"WindowClosedMidBattle", "close", ""},
                                            SdlCase{"EscapeWithoutAudioDevice", "escape",
-                                                   "SDL_AUDIODRIVER=no-such-driver"}),
+                                                   "SDL_AUDIODRIVER=no-such-driver"},
+                                           SdlCase{"TerminatedMidBattle", "sigterm", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

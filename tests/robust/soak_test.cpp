@@ -7,11 +7,14 @@
 #include <string>
 
 #include "fighters/roster.h"
+#include "platform/headless.h"
 #include "tests/support/temp_folder.h"
 #include "tools/soak/invariants.h"
 #include "tools/soak/soak.h"
 
 namespace {
+
+constexpr size_t MOST_CALLS_IN_ONE_PASS = 50;
 
 // A battle on stage 0 (cells -1..4) in the fight, both fighters idle on
 // their start cells, as after a frame without steps.
@@ -101,6 +104,9 @@ TEST(Soak, ShortRandomPlayKeepsEveryInvariant) {
     EXPECT_EQ(status, 0) << report << ReadAll(err);
     EXPECT_NE(report.find("frames 6000 "), std::string::npos) << report;
     EXPECT_NE(report.find("fight"), std::string::npos) << "the random players never fought: " << report;
+    // Every pass's sound calls are recorded headless; a soak that kept them
+    // would grow without end.
+    EXPECT_LT(KitTakeRecordedCalls().size(), MOST_CALLS_IN_ONE_PASS);
     std::fclose(out);
     std::fclose(err);
 }

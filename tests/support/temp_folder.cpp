@@ -19,7 +19,8 @@ TempFolder::~TempFolder() {
     std::error_code error;
     for (auto entry = fs::recursive_directory_iterator(path_, error); !error && entry != fs::end(entry);
          entry.increment(error))
-        fs::permissions(entry->path(), fs::perms::owner_all, fs::perm_options::add, error);
+        if (!entry->is_symlink(error))  // a link's target may lie outside, such as a device
+            fs::permissions(entry->path(), fs::perms::owner_all, fs::perm_options::add, error);
     fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, error);
     fs::remove_all(path_, error);
 }

@@ -1,11 +1,11 @@
 #include "tools/replay/replay.h"
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/game_state.h"
 #include "app/shell.h"
@@ -16,6 +16,11 @@
 #include "tools/replay/trace.h"
 
 namespace {
+
+// A script is a few lines per key change; a larger input is some other file
+// given by mistake (or a device such as /dev/zero), refused before it fills memory.
+constexpr size_t MAX_SCRIPT_BYTES = 16 << 20;
+constexpr size_t READ_BLOCK_BYTES = 1 << 16;
 
 struct ReplayOptions {
     std::string dataDir;
@@ -100,13 +105,28 @@ std::optional<std::string> ParseArguments(int argc, const char* const* argv, Rep
     return std::nullopt;
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) return std::nullopt;
-    return text.str();
+// The script's text; on failure false, with the reason (a folder, a missing
+// file, one too large) in `problem`.
+bool ReadScript(const std::string& path, std::string& text, std::string& problem) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        problem = std::strerror(errno);
+        return false;
+    }
+    std::vector<char> block(READ_BLOCK_BYTES);
+    for (size_t got; (got = std::fread(block.data(), 1, block.size(), file)) > 0;) {
+        text.append(block.data(), got);
+        if (text.size() > MAX_SCRIPT_BYTES) {
+            std::fclose(file);
+            problem = "longer than " + std::to_string(MAX_SCRIPT_BYTES) + " bytes, which no script is";
+            return false;
+        }
+    }
+    const bool failed = std::ferror(file);
+    const int reason = errno;
+    std::fclose(file);
+    if (failed) problem = std::strerror(reason);
+    return !failed;
 }
 
 std::string ShotPath(const std::string& dir, int32_t frame) {
@@ -123,18 +143,21 @@ int ReplayMain(int argc, const char* const* argv, std::FILE* out, std::FILE* err
         std::fprintf(err, "%s\n", problem->c_str());
         return 2;
     }
-    std::optional<std::string> text = ReadFile(options.scriptPath);
-    if (!text) {
-        std::fprintf(err, "%s: cannot read the script\n", options.scriptPath.c_str());
+    std::string text;
+    std::string problem;
+    if (!ReadScript(options.scriptPath, text, problem)) {
+        std::fprintf(err, "%s: cannot read the script: %s\n", options.scriptPath.c_str(), problem.c_str());
         return 2;
     }
     ReplayScript script;
     ScriptError error;
-    if (!ParseReplayScript(*text, script, error)) {
+    if (!ParseReplayScript(text, script, error)) {
         std::fprintf(err, "line %d: %s\n", error.line, error.what.c_str());
         return 2;
     }
     std::error_code fsError;
+    // Screenshots go where the tool was started, whatever --data changes to.
+    options.shotDir = std::filesystem::absolute(options.shotDir, fsError).string();
     if (!options.dataDir.empty()) {
         std::filesystem::current_path(options.dataDir, fsError);
         if (fsError) {
@@ -156,12 +179,18 @@ int ReplayMain(int argc, const char* const* argv, std::FILE* out, std::FILE* err
     ScriptKeys scriptKeys(script);
     KitSetKeySource([&](uint8_t keys[256]) { scriptKeys.NextPass(keys); });
     bool shotFailed = false;
+    std::optional<int> traceError;  // errno of the first failed write
+    int32_t lastPass = -1;
     RUN_WATCH watch;
     watch.afterPass = [&](const GAME_STATE& game) {
         const int32_t pass = scriptKeys.Pass();
+        lastPass = pass;
         std::string line = TraceLine(pass, game, KitTakeRecordedCalls());
-        std::fwrite(line.data(), 1, line.size(), out);
-        if (options.shots.count(pass) && !KitSaveScreenshot(ShotPath(options.shotDir, pass).c_str())) {
+        if (std::fwrite(line.data(), 1, line.size(), out) != line.size() && !traceError) {
+            traceError = errno;
+            KitRequestQuit();  // nothing more can be reported
+        }
+        if (options.shots.erase(pass) && !KitSaveScreenshot(ShotPath(options.shotDir, pass).c_str())) {
             std::fprintf(err, "%s: cannot write the screenshot\n", ShotPath(options.shotDir, pass).c_str());
             shotFailed = true;
         }
@@ -169,10 +198,18 @@ int ReplayMain(int argc, const char* const* argv, std::FILE* out, std::FILE* err
     KitUseHeadless();
     const char* gameArgs[] = {"drumash"};
     int status = RunGame(1, gameArgs, ReplaySeed(script, options.seed), watch);
-    std::fflush(out);
-    if (status != 0) {
-        std::fprintf(err, "the headless kit could not start\n");
+    if (std::fflush(out) != 0 && !traceError) traceError = errno;
+    if (status == RUN_KIT_FAILED) std::fprintf(err, "the headless kit could not start\n");
+    if (status != RUN_DONE) return 1;
+    if (traceError) {
+        std::fprintf(err, "cannot write the trace: %s\n", std::strerror(*traceError));
         return 1;
+    }
+    // Shots asked for a pass that never ran: past the script's end, or after an Escape.
+    for (int32_t frame : options.shots) {
+        std::fprintf(err, "%s: not written, the replay ended after pass %d\n", ShotPath(options.shotDir, frame).c_str(),
+                     lastPass);
+        shotFailed = true;
     }
     return shotFailed ? 1 : 0;
 }

@@ -9,9 +9,12 @@
 // Online (tools/replay/online.h) the script gives this side's keys and the
 // trace has a line for every confirmed pass; the exit status is the match's.
 //
-// Returns the exit status: 0 after a normal shut-down, 2 for a bad script or
-// argument (message on `err`, nothing on `out`), 1 when the kit cannot start
-// or a screenshot cannot be written.
+// A relative --shot-dir is taken from where the tool was started, not from
+// --data. Returns the exit status: 0 after a normal shut-down, 2 for a bad
+// script or argument (message on `err`, nothing on `out`), 1 with a message
+// when the kit cannot start, memory runs out, the trace cannot be written,
+// or a screenshot asked for is not written (its pass never ran, or the file
+// could not be written whole).
 #include <cstdio>
 
 int ReplayMain(int argc, const char* const* argv, std::FILE* out, std::FILE* err);

@@ -1,6 +1,7 @@
 #include "tools/replay/script.h"
 
 #include <cctype>
+#include <cstdio>
 #include <sstream>
 
 #include "app/key_names.h"
@@ -12,6 +13,22 @@ std::optional<int> KeyCode(std::string token) {
     for (const KEY_NAME& key : KEY_NAMES)
         if (token == key.name) return key.code;
     return std::nullopt;
+}
+
+// A word of the script as a message shows it: bytes that are not printable
+// ASCII (a NUL would end the message early) as \xHH.
+std::string Shown(const std::string& token) {
+    std::string shown;
+    for (unsigned char c : token) {
+        if (c > ' ' && c < 0x7F) {
+            shown += static_cast<char>(c);
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+            shown += escaped;
+        }
+    }
+    return shown;
 }
 
 std::vector<std::string> Tokens(const std::string& line) {
@@ -58,27 +75,27 @@ bool ParseReplayScript(const std::string& text, ReplayScript& script, ScriptErro
             if (script.seed) return fail("a second 'seed' line");
             if (!script.changes.empty()) return fail("'seed' must come before the first frame line");
             if (!ParseCount(tokens[1], UINT32_MAX, number))
-                return fail("seed '" + tokens[1] + "' is not a number from 0 to 4294967295");
+                return fail("seed '" + Shown(tokens[1]) + "' is not a number from 0 to 4294967295");
             script.seed = static_cast<uint32_t>(number);
         } else if (head == "end") {
             if (tokens.size() != 2) return fail("'end' takes one frame number");
             if (!ParseCount(tokens[1], INT32_MAX, number))
-                return fail("end frame '" + tokens[1] + "' is not a frame number");
+                return fail("end frame '" + Shown(tokens[1]) + "' is not a frame number");
             if (static_cast<int64_t>(number) <= lastFrame())
-                return fail("end frame " + tokens[1] + " does not come after the last frame line");
+                return fail("end frame " + Shown(tokens[1]) + " does not come after the last frame line");
             script.end = static_cast<int32_t>(number);
             ended = true;
         } else {
             if (!ParseCount(head, INT32_MAX, number))
-                return fail("'" + head + "' is neither a frame number nor seed/end");
+                return fail("'" + Shown(head) + "' is neither a frame number nor seed/end");
             if (static_cast<int64_t>(number) <= lastFrame())
-                return fail("frame " + head + " does not come after frame " + std::to_string(lastFrame()));
-            if (tokens.size() < 2) return fail("frame " + head + " names no keys (use '-' for none)");
+                return fail("frame " + Shown(head) + " does not come after frame " + std::to_string(lastFrame()));
+            if (tokens.size() < 2) return fail("frame " + Shown(head) + " names no keys (use '-' for none)");
             KeyChange change{static_cast<int32_t>(number), {}};
             bool none = tokens.size() == 2 && tokens[1] == "-";
             for (size_t i = 1; i < tokens.size() && !none; ++i) {
                 std::optional<int> code = KeyCode(tokens[i]);
-                if (!code) return fail("unknown key '" + tokens[i] + "'");
+                if (!code) return fail("unknown key '" + Shown(tokens[i]) + "'");
                 change.keys.push_back(*code);
             }
             script.changes.push_back(std::move(change));

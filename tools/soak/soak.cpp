@@ -148,6 +148,10 @@ int SoakMain(int argc, const char* const* argv, std::FILE* out, std::FILE* err) 
     const auto began = std::chrono::steady_clock::now();
     auto secondsSoFar = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(); };
     watch.afterPass = [&](const GAME_STATE& game) {
+        // The headless kit records every sound call for the tools that read
+        // them; the soak reads none, so each pass's record goes at once and
+        // memory stays flat however long the run.
+        KitTakeRecordedCalls();
         if (pass % PROGRESS_EVERY == 0) {
             std::fprintf(out, "frame %" PRIu64 " ok, %.0f s\n", pass, secondsSoFar());
             std::fflush(out);
