@@ -1,7 +1,9 @@
 // The backend of tests and tools: no window, a scripted keyboard, a virtual
 // clock so that runs are repeatable, and sound decoded by a silent output
 // with every sound call recorded.
+#if !defined(__EMSCRIPTEN__)
 #include <SDL_hints.h>
+#endif
 
 #include <functional>
 #include <utility>
@@ -17,11 +19,14 @@ uint32_t virtualMs = 0;
 
 class HeadlessBackendImpl final : public Backend {
 public:
-    // SDL turns SIGINT and SIGTERM into a quit event once its audio starts,
-    // and nothing here reads events: without its handlers, Ctrl-C and kill
-    // end a tool at once with the status every shell expects.
+    // On the desktop, SDL turns SIGINT and SIGTERM into a quit event once
+    // its audio starts, and nothing here reads events: without its handlers,
+    // Ctrl-C and kill end a tool at once with the status every shell
+    // expects. A page's replay mode has no signals and no SDL.
     bool Start(const WindowSettings&) override {
+#if !defined(__EMSCRIPTEN__)
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+#endif
         return true;
     }
     void Stop() override {}
