@@ -10,6 +10,10 @@
 // How long before a pass is due the timer wakes the page: timers fire up to
 // a millisecond or two late.
 const WAKE_EARLY_MS = 2;
+// A timer set from a chain of timers five deep waits at least 4 ms (the HTML
+// standard's clamp), so a shorter wait is left to the message channel: with
+// a 1 ms timer, battle passes started 18.7 ms apart instead of 17.
+const NESTED_TIMER_CLAMP_MS = 4;
 
 export class PassClock {
   // runPass(startMs) runs one pass and returns whether to go on.
@@ -29,7 +33,7 @@ export class PassClock {
     const now = performance.now();
     const due = this.lastStart + this.frameMs;
     if (now < due) {
-      if (due - now > WAKE_EARLY_MS) setTimeout(() => this.tick(), due - now - WAKE_EARLY_MS);
+      if (due - now > WAKE_EARLY_MS + NESTED_TIMER_CLAMP_MS) setTimeout(() => this.tick(), due - now - WAKE_EARLY_MS);
       else this.channel.port2.postMessage(null);
       return;
     }
