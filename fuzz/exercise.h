@@ -2,6 +2,8 @@
 // What the fuzz targets do with one input, shared with the robustness tests
 // that replay the inputs kept under fuzz/regressions/ and fuzz/corpus/.
 // Picture and sound inputs need the kit running headless.
+#include <stdlib.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +14,7 @@
 
 #include "online/packet.h"
 #include "online/rollback.h"
+#include "platform/headless.h"
 #include "platform/kit.h"
 #include "platform/system.h"
 #include "tools/replay/script.h"
@@ -148,6 +151,16 @@ inline void Require(bool holds, const char* what) {
     if (holds) return;
     std::fprintf(stderr, "broken: %s\n", what);
     std::abort();
+}
+
+// The start of the targets that load files: a scratch folder of their own
+// under /tmp for the inputs, and the kit running headless. Returns the folder.
+inline std::string StartHeadlessWithScratchFolder(const char* target) {
+    std::string folder = std::string("/tmp/drumash-fuzz-") + target + "-XXXXXX";
+    Require(mkdtemp(folder.data()) != nullptr, "a scratch folder");
+    KitUseHeadless();
+    Require(KitInit() == 0, "the headless kit starts");
+    return folder;
 }
 
 inline void WriteInput(const std::string& path, const uint8_t* data, size_t size) {

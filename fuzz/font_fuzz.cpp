@@ -1,13 +1,10 @@
 // libFuzzer target: any bytes as the game's font file, registered, made into
 // the game's four fonts and drawn with, through the headless kit.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "fuzz/exercise.h"
-#include "platform/headless.h"
 #include "platform/kit.h"
 
 namespace {
@@ -15,11 +12,7 @@ std::string inputPath;
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char folder[] = "/tmp/drumash-fuzz-font-XXXXXX";
-    fuzzing::Require(mkdtemp(folder) != nullptr, "a scratch folder");
-    inputPath = std::string(folder) + "/input.ttf";
-    KitUseHeadless();
-    fuzzing::Require(KitInit() == 0, "the headless kit starts");
+    inputPath = fuzzing::StartHeadlessWithScratchFolder("font") + "/input.ttf";
     return 0;
 }
 

@@ -1,15 +1,12 @@
 // libFuzzer target: any bytes as a picture file (or a PNG built from the
 // fields an input with the tag carries), loaded, drawn and released through
 // the headless kit, as the image bank and the scenes use it.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "fuzz/exercise.h"
-#include "platform/headless.h"
 #include "platform/kit.h"
 
 namespace {
@@ -17,11 +14,7 @@ std::string inputPath;
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char folder[] = "/tmp/drumash-fuzz-picture-XXXXXX";
-    fuzzing::Require(mkdtemp(folder) != nullptr, "a scratch folder");
-    inputPath = std::string(folder) + "/input.png";
-    KitUseHeadless();
-    fuzzing::Require(KitInit() == 0, "the headless kit starts");
+    inputPath = fuzzing::StartHeadlessWithScratchFolder("picture") + "/input.png";
     return 0;
 }
 

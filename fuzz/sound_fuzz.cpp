@@ -1,14 +1,11 @@
 // libFuzzer target: any bytes as a sound effect (decoded) and as a music
 // track (streamed, as .mp3 and as .ogg), loaded, played, stopped and
 // released through the headless kit.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "fuzz/exercise.h"
-#include "platform/headless.h"
 #include "platform/kit.h"
 
 namespace {
@@ -16,11 +13,7 @@ std::string folder;
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char name[] = "/tmp/drumash-fuzz-sound-XXXXXX";
-    fuzzing::Require(mkdtemp(name) != nullptr, "a scratch folder");
-    folder = name;
-    KitUseHeadless();
-    fuzzing::Require(KitInit() == 0, "the headless kit starts");
+    folder = fuzzing::StartHeadlessWithScratchFolder("sound");
     return 0;
 }
 

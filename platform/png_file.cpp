@@ -10,10 +10,10 @@
 #include <stb/stb_image.h>
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
+#include <optional>
 
 #include "platform/core.h"
+#include "platform/regular_file.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ constexpr uint64_t MAX_IMAGE_PIXELS = uint64_t(FB_WIDTH) * FB_HEIGHT;
 // The file is read whole before decoding: more than the largest picture
 // allowed, stored without compression at 16 bits a channel (3.9 MB), is
 // padding, and is refused before it is read.
-constexpr uintmax_t MAX_PNG_FILE_BYTES = 8 << 20;
+constexpr uint64_t MAX_PNG_FILE_BYTES = 8 << 20;
 constexpr size_t SIGNATURE_BYTES = 8;
 constexpr size_t HEADER_BYTES = 24;       // the signature and the IHDR chunk up to its width and height
 constexpr size_t CHUNK_FRAME_BYTES = 12;  // length, type and CRC around a chunk's data
@@ -89,25 +89,14 @@ bool CriticalChunksIntact(const std::vector<uint8_t>& file) {
     }
 }
 
-bool ReadWholeFile(const char* path, std::vector<uint8_t>& bytes) {
-    std::error_code error;
-    const uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size > MAX_PNG_FILE_BYTES) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.resize(size_t(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size));
-    return in.gcount() == std::streamsize(size);
-}
-
 }  // namespace
 
 bool ReadPngFile(const char* path, RgbaPicture& picture) {
     picture = RgbaPicture{};
-    std::error_code error;
-    if (!path || !std::filesystem::is_regular_file(path, error)) return false;
-    std::vector<uint8_t> file;
-    if (!ReadWholeFile(path, file)) return false;
+    if (!path) return false;
+    const std::optional<std::vector<uint8_t>> read = ReadRegularFile(path, MAX_PNG_FILE_BYTES);
+    if (!read) return false;
+    const std::vector<uint8_t>& file = *read;
     if (!PngHeaderAcceptable(file) || !ChunksInsideFile(file) || !CriticalChunksIntact(file)) return false;
 
     constexpr int RGBA_CHANNELS = 4;
