@@ -109,14 +109,11 @@ TEST(GameOptions, ALocalRecordingReplaysToTheSamePasses) {
     KitUseHeadless();
     ASSERT_TRUE(StartGame(0)) << "the same assets as the game had";
     GAME_STATE game = NewGameState(*script.seed);
-    uint8_t down[KEY_CODES] = {};
+    ScriptKeys keys(script);
     std::vector<uint64_t> replayed;
-    size_t next = 0;
     for (int32_t p = 0; p < script.end; ++p) {
-        if (next < script.changes.size() && script.changes[next].frame == p) {
-            std::fill(down, down + KEY_CODES, 0);
-            for (int key : script.changes[next++].keys) down[key] = 1;
-        }
+        uint8_t down[KEY_CODES] = {};
+        keys.NextPass(down);
         RunPass(game, down, PASS_UNDRAWN);
         replayed.push_back(StateChecksum(game));
     }

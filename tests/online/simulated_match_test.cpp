@@ -24,13 +24,10 @@ std::vector<uint64_t> ReplayChecksums(const std::string& scriptText) {
     EXPECT_TRUE(ParseReplayScript(scriptText, script, error)) << error.line << ": " << error.what;
     GAME_STATE game = NewGameState(script.seed.value_or(0));
     std::vector<uint64_t> sums;
-    uint8_t down[KEY_CODES] = {};
-    size_t next = 0;
+    ScriptKeys keys(script);
     for (int32_t pass = 0; pass < script.end; ++pass) {
-        if (next < script.changes.size() && script.changes[next].frame == pass) {
-            std::fill(down, down + KEY_CODES, 0);
-            for (int key : script.changes[next++].keys) down[key] = 1;
-        }
+        uint8_t down[KEY_CODES] = {};
+        keys.NextPass(down);
         RunPass(game, down, PASS_UNDRAWN);
         sums.push_back(StateChecksum(game));
         KitTakeRecordedCalls();
